@@ -1,0 +1,20 @@
+# quibra_sources(<variable> <folder> [EXCEPT <sub-folder>...])
+# Lists the C++ sources below a folder.
+function(quibra_sources variable folder)
+    cmake_parse_arguments(arg "" "" "EXCEPT" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(skipped IN LISTS arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX "/${folder}/${skipped}/")
+    endforeach()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quibra_layer(<target> <folder> [EXCEPT <sub-folder>...] [ABOVE <target>...])
+# One layer of the program: a library of a folder's sources that stands on the layers below it.
+function(quibra_layer target folder)
+    cmake_parse_arguments(arg "" "" "EXCEPT;ABOVE" ${ARGN})
+    quibra_sources(sources ${folder} EXCEPT ${arg_EXCEPT})
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${arg_ABOVE})
+endfunction()
