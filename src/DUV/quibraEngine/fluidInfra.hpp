@@ -1,0 +1,47 @@
+// The liquid of the model: one particle system for positive amounts and one for negative ones,
+// drawn together as one picture that follows the canvas's view.
+#pragma once
+
+#include "platform/physics/particleSystem.hpp"
+
+#include <optional>
+
+namespace quibra {
+
+class Group;
+class PhysicsWorld;
+
+class FluidInfra {
+public:
+    // As a fraction of the screen width.
+    static constexpr double defaultParticleSize = 0.008;
+
+    // Starts with empty systems of the default size. The picture is added to `parent`, whose
+    // coordinates must be the screen's, and keeps its place there through every rebuild.
+    FluidInfra(PhysicsWorld& world, Group& parent, double screenWidth);
+
+    // Replaces both systems by empty ones; without a size the radius stays. References to the
+    // old systems must not be kept.
+    void makeParticleSystem(std::optional<double> particleSize = {});
+
+    ParticleSystem& particleSystem() { return *positive_; }
+    ParticleSystem& negativeParticleSystem() { return *negative_; }
+    const ParticleSystem& particleSystem() const { return *positive_; }
+    const ParticleSystem& negativeParticleSystem() const { return *negative_; }
+    PhysicsWorld& world() const { return world_; }
+
+    double particleRadius() const { return positive_->radius(); }
+    // Of both systems together.
+    int getParticleCount() const { return positive_->count() + negative_->count(); }
+
+    // Puts the picture on the view: the model point p is drawn at viewPosition + p * viewScale.
+    void adjustPosScale(Point viewPosition, double viewScale);
+
+private:
+    PhysicsWorld& world_;
+    double screenWidth_;
+    std::optional<ParticleSystem> positive_;
+    std::optional<ParticleSystem> negative_;
+};
+
+} // namespace quibra

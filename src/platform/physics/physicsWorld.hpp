@@ -1,0 +1,65 @@
+// The world in which the liquid moves: gravity, bodies, particle systems and the fixed step.
+// Lengths are content points and velocities points per second.
+#pragma once
+
+#include "platform/core/signal.hpp"
+#include "platform/physics/body.hpp"
+
+#include <map>
+#include <vector>
+
+namespace quibra {
+
+class ParticleSystem;
+
+class PhysicsWorld : public Owner {
+public:
+    static constexpr double pointsPerMetre = 30;
+    static constexpr double stepSeconds = 1.0 / 45;
+    // For all particle systems together.
+    static constexpr int particleLimit = 50'000;
+
+    void setGravity(Point metresPerSecond2) { gravity_ = metresPerSecond2 * pointsPerMetre; }
+
+    // A new world is paused.
+    void start() { paused_ = false; }
+    void pause() { paused_ = true; }
+    bool isPaused() const { return paused_; }
+
+    // Moves the liquid on by one fixed step and reports collisions; does nothing while paused.
+    void step();
+
+    int particleCount() const;
+    // How many more particles may be created.
+    int room() const { return particleLimit - particleCount(); }
+    // Whether a particle has been refused for lack of room since clearRefusal().
+    bool wasRefused() const { return refused_; }
+    void clearRefusal() { refused_ = false; }
+
+private:
+    friend class Body;
+    friend class ParticleSystem;
+
+    // Counts up and is never used twice, so a greater one means a newer body.
+    using BodyId = std::uint64_t;
+
+    struct ListeningBody {
+        Signal<const BodyParams&> began;
+        BodyId checkedUpTo = 0;
+    };
+
+    BodyId addBody(BodyParams params);
+    void removeBody(BodyId id);
+    void setSensor(BodyId id, bool isSensor);
+    void reportCollisions();
+
+    Point gravity_; // points per second squared
+    bool paused_ = true;
+    bool refused_ = false;
+    BodyId newestBody_ = 0;
+    std::map<BodyId, BodyParams> bodies_;
+    std::map<BodyId, ListeningBody> listeningBodies_;
+    std::vector<ParticleSystem*> systems_;
+};
+
+} // namespace quibra
