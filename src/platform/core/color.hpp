@@ -27,6 +27,8 @@ constexpr Color black{0, 0, 0};
 constexpr Color white{1, 1, 1};
 constexpr Color red{1, 0, 0};
 constexpr Color transparent{0, 0, 0, 0};
+// The background of the app, and of a new model.
+constexpr Color paper = Color::grey(245);
 } // namespace colors
 
 } // namespace quibra

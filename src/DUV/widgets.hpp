@@ -1,0 +1,57 @@
+// The app's own push button, toggle switch and slider. Each is centred on its origin, and raises
+// its signal for what the user does but not for setValue.
+#pragma once
+
+#include "platform/display/group.hpp"
+#include "platform/display/shapes.hpp"
+
+#include <functional>
+
+namespace quibra {
+
+class Image;
+class Runtime;
+
+// It listens to nothing itself: its owner presses and releases it.
+class PushButton : public Group {
+public:
+    PushButton(Stage& stage, double radius);
+
+    bool isPressed() const;
+    void ghostPressDown();
+    void ghostPressUp();
+
+    Signal<> onChange;
+};
+
+// It starts on. It listens to nothing itself: its owner flips it.
+class ToggleSwitch : public Group {
+public:
+    ToggleSwitch(Stage& stage, Runtime& runtime, double width);
+
+    bool isOn() const;
+    void setValue(bool on);
+    void flip();
+
+    Signal<> onSwitchFlip;
+};
+
+class SliderWidget : public Group {
+public:
+    // Asked when a finger lands on the knob whether it may drag. False ends a drag under way: the
+    // caller has given the fingers to another gesture.
+    using ClaimFinger = std::function<bool(const TouchEvent&)>;
+
+    SliderWidget(Stage& stage, Runtime& runtime, Size size, double fraction, ClaimFinger claim);
+
+    // From 0 to 1; in hundredths after a drag.
+    double value() const;
+    // A fraction outside 0 to 1 is ignored.
+    void setValue(double fraction);
+    void setColor(Color color);
+    Shape& bkg();
+
+    Signal<> onSliderValueChange;
+};
+
+} // namespace quibra

@@ -1,0 +1,25 @@
+// Radio buttons of which at most one is on.
+#pragma once
+
+#include "platform/display/group.hpp"
+
+#include <optional>
+
+namespace quibra {
+
+class RadioGroup : public Group {
+public:
+    explicit RadioGroup(Stage& stage);
+
+    // Adds a button, so many points across, at a point of the group. Its id is its number, from 0.
+    DisplayObject& addButton(Point centre, double side);
+
+    std::optional<std::size_t> selected() const;
+    // Calls nothing back.
+    void select(std::optional<std::size_t> id);
+
+    // Raised after a tap has turned a button on, also when it already was.
+    Signal<std::size_t> pressed;
+};
+
+} // namespace quibra

@@ -1,0 +1,26 @@
+// Delayed and repeated work. A timer fires at most once a frame and never in the frame that made
+// it, so 1 ms means "next frame". It ends with its owner: to cancel one, reset the Scope it names.
+#pragma once
+
+#include "platform/core/duration.hpp"
+#include "platform/core/errorGuard.hpp"
+
+#include <functional>
+
+namespace quibra {
+
+class Timers {
+public:
+    explicit Timers(ErrorGuard& guard);
+
+    void after(Duration delay, const Owner& owner, std::function<void()> callback);
+    void every(Duration period, const Owner& owner, std::function<void()> callback);
+    void repeat(int times, Duration period, const Owner& owner, std::function<void()> callback);
+
+    // For the runtime: a frame begins at this time; later in it, the due timers fire, the earliest
+    // first.
+    void beginFrame(Duration now);
+    void fireDue();
+};
+
+} // namespace quibra

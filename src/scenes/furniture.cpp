@@ -1,0 +1,30 @@
+#include "scenes/furniture.hpp"
+
+#include "platform/display/stage.hpp"
+
+namespace quibra {
+
+Image& addButton(Group& parent, std::string name, std::string picture, Point centre) {
+    auto& button = parent.add<Image>(std::move(picture), Size{buttonSide, buttonSide});
+    button.setName(std::move(name));
+    button.setPosition(centre);
+    return button;
+}
+
+Image& addBackButton(Group& parent, const ScaleManager& screen) {
+    const double x = (buttonSide + screen.safeAreaHelper.leftInset) / 2;
+    return addButton(parent, "back", "images/backButtonWBuffer.png", {x, buttonRowInset});
+}
+
+Image& addHelpButton(Group& parent, const ScaleManager& screen) {
+    const double x = screen.sW - buttonSide / 2 - screen.safeAreaHelper.rightInset;
+    return addButton(parent, "help", "images/helpButtonWBuffer.png", {x, buttonRowInset});
+}
+
+Rect& addBackdrop(Group& parent, Color color) {
+    auto& backdrop = parent.add<Rect>(parent.stage().size(), color);
+    backdrop.setAnchor(anchors::topLeft);
+    return backdrop;
+}
+
+} // namespace quibra

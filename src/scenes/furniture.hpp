@@ -1,0 +1,23 @@
+// The pieces that several screens have alike.
+#pragma once
+
+#include "modules/scaleManager.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
+
+namespace quibra {
+
+constexpr double buttonSide = 48;
+// How far the centres of the top and bottom rows of buttons lie from the screen's edge.
+constexpr double buttonRowInset = 0.4 * buttonSide;
+
+// A square button, named for tools and tests.
+Image& addButton(Group& parent, std::string name, std::string picture, Point centre);
+// Named "back", in the top-left corner.
+Image& addBackButton(Group& parent, const ScaleManager& screen);
+// Named "help", in the top-right corner.
+Image& addHelpButton(Group& parent, const ScaleManager& screen);
+// A rectangle over the whole screen.
+Rect& addBackdrop(Group& parent, Color color);
+
+} // namespace quibra
