@@ -20,7 +20,8 @@ struct EditorOptions {
     bool isMultiLine = false; // return then breaks the line instead of submitting
     bool hasBackground = false;
     Keyboard keyboard = Keyboard::Default;
-    std::string placeholder;
+    std::string placeholder;     // shows while the text is empty and being edited
+    std::optional<double> inset; // between the edges and the text; without one, 0.4 em
 };
 
 // An edit is Began, an Editing for each change by the user, and then exactly one of Ended (the
