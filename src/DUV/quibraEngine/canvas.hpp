@@ -1,0 +1,118 @@
+// The surface on which a model is drawn: its mode, its selection, its view, and what taps and
+// touches do on it.
+#pragma once
+
+#include "DUV/quibraEngine/behaviour/multiTouch.hpp"
+#include "DUV/quibraEngine/canvasView.hpp"
+#include "DUV/quibraEngine/elements/quibraElement.hpp"
+#include "DUV/quibraEngine/fluidInfra.hpp"
+#include "DUV/quibraEngine/utils.hpp"
+
+namespace quibra {
+
+class ConnectGesture;
+class DragGesture;
+class GraphicalFn;
+class Node;
+
+enum class CanvasMode {
+    None,
+    Create,           // a tap or a drop makes an element of the chosen kind
+    Connect,          // a drag from an element draws a connector
+    AdvanceSelect,    // an element is open in the property editor
+    ContinuousDelete, // each element tapped is deleted
+    Play,
+};
+
+// What the canvas asks of the edit screen's controls.
+enum class CanvasEvent {
+    ShowEditorUI,
+    HideEditorUI,
+    HideMoreTools,
+    StopContinuousDelete,
+    DeselectAllTools,
+    StartListening,
+    StopListening,
+};
+
+// Without a model it does nothing.
+class Canvas : public Owner {
+public:
+    explicit Canvas(const Ui& ui);
+    ~Canvas();
+
+    const Ui& ui() const { return ui_; }
+    const Coordinates& coordinates() const { return coordinates_; }
+    CanvasView& view() { return view_; }
+    FluidInfra& fluidInfra() { return fluidInfra_; }
+    MultiTouch& multiTouch() { return multiTouch_; }
+    Group& visualsGroup() { return visualsGroup_; }
+
+    // Leaves the canvas with no mode and no selection.
+    void setModel(Model& model);
+    ElementContext contextFor(Model& model);
+
+    // Whether the empty canvas answers taps and two fingers. Elements always answer.
+    void activate();
+    void deactivate();
+
+    CanvasMode mode() const { return mode_; }
+    // For every mode but Create.
+    void setMode(CanvasMode mode) { mode_ = mode; }
+    // Enters the mode that makes this kind.
+    void chooseTool(Kind kind);
+
+    // A tool is dropped at a screen point. Tells whether that made an element: it does in mode
+    // Create, more than 60 points from either side.
+    bool createElementWithXY(Point screen);
+
+    QuibraElement* selected() const { return selected_.get(); }
+    // Makes the element the selection, where the mode allows it. In continuous delete, deletes it.
+    void select(QuibraElement& element);
+    void clearSelected();
+    void deleteSelected();
+
+    // Opens the property editor on an element, and closes it and restores the view.
+    void advanceSelect(QuibraElement& element);
+    void endAdvanceSelect();
+
+    // Lets a node be dragged, and connectors be drawn from and to it.
+    void attachGestures(Node& node);
+
+    Signal<CanvasEvent> canvasToScene;
+    // The model has changed in a way that takes an undo snapshot.
+    Signal<> edited;
+    // An element that failed the health check may have been mended or deleted.
+    Signal<> errorCleared;
+    Signal<QuibraElement&> propertyEditorOpened;
+    Signal<> propertyEditorClosed;
+    Signal<GraphicalFn&> curveEditorOpened;
+
+private:
+    bool tapped(const TapEvent& tap);
+    void singleTap(Point screen);
+    void doubleTap();
+    void createElement(Point screen);
+
+    const Ui& ui_;
+    Coordinates coordinates_;
+    // These four lie in the canvas layer in this order.
+    DisplayObject& sensor_;
+    FluidInfra fluidInfra_;
+    Group& visualsGroup_;
+    DisplayObject& multiTouchSensor_;
+
+    CanvasView view_;
+    MultiTouch multiTouch_;
+    std::unique_ptr<DragGesture> drag_;
+    std::unique_ptr<ConnectGesture> connect_;
+
+    Handle<Model> model_;
+    CanvasMode mode_ = CanvasMode::None;
+    Kind tool_ = Kind::Container;
+    Handle<QuibraElement> selected_;
+    Scope active_;
+    Scope tapTimer_;
+};
+
+} // namespace quibra

@@ -1,0 +1,37 @@
+// The small square by which an element is resized or a connector reshaped. It lies in its element's
+// visual and follows one finger; when that is lifted, an undo snapshot is taken.
+#pragma once
+
+#include "platform/display/group.hpp"
+
+namespace quibra {
+
+class Canvas;
+class Rect;
+
+class ResizeHandle : public Group {
+public:
+    ResizeHandle(Stage& stage, Canvas& canvas);
+
+    // It still catches touches.
+    void hideSquare();
+
+    // The handle does not move sideways.
+    bool xLock = false;
+
+    // Began, Moved and then Ended, also when the touch is cancelled or a pinch takes over. The
+    // handle is already at its new position.
+    Signal<Phase> dragged;
+
+private:
+    bool touched(const TouchEvent& touch);
+    void follow(const TouchEvent& touch);
+    void letGo();
+
+    Canvas& canvas_;
+    Rect* square_;
+    std::optional<int> finger_;
+    Point start_;
+};
+
+} // namespace quibra
