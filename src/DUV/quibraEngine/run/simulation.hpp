@@ -1,0 +1,76 @@
+// A run of the open model: it steps the numbers and the liquid from the start time to the stop
+// time, and tells the play screen and the graphs how it goes.
+#pragma once
+
+#include "platform/core/signal.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quibra {
+
+class FrameRateMeter;
+class Node;
+class QuibraEngine;
+struct Ui;
+
+enum class RunState {
+    Idle,         // no run: the edit screen shows
+    Preparing,    // after prepare or restart, until the run starts; for good if the model is unwell
+    Initializing, // the poured liquid settles
+    Running,
+    Paused,
+    Ended,       // the stop time is reached
+    Overwhelmed, // by too many particles; the alert is not answered yet
+    Abandoned,   // that alert is answered
+};
+
+// The run can only be started again from its beginning.
+constexpr bool isOver(RunState state) {
+    return state == RunState::Ended || state == RunState::Abandoned;
+}
+
+// An operation that makes no sense in the present state does nothing.
+class Simulation : public Owner {
+public:
+    Simulation(const Ui& ui, QuibraEngine& engine, const FrameRateMeter& frameRateMeter,
+               std::string organisationSite);
+    ~Simulation();
+
+    // For the edit screen's play button: starts the physics and checks the model's health. If that
+    // is good, gives every element its first value, pours the liquid and returns true.
+    bool prepare();
+    // The play screen has shown. The run begins at once, or 2 s later if a tank starts filled.
+    void start();
+    void pause();
+    // Goes on after a pause, and restarts a run that is over.
+    void resume();
+    // Sweeps the liquid away, and 100 ms later prepares and starts the run again.
+    void restart();
+    // Ends the run and all that it left pending, hides the value labels and sweeps the liquid away.
+    void leave();
+
+    RunState state() const { return state_; }
+    // The run has ended, its last values are recorded and the physics is paused.
+    bool isAtRest() const;
+    // Every element of the run, each after its inputs. Empty when idle.
+    std::vector<Node*> runArray() const;
+    // What the graph panel plots: the containers, then the pipes, then the auxiliaries.
+    std::vector<Node*> graphed() const;
+
+    Signal<RunState> stateChanged;
+    // The lists are new and each run data holds its first value. The start time's point follows.
+    Signal<> prepared;
+    // The values for this model time can be plotted.
+    Signal<double> pointRecorded;
+    // The time display is to show this text; or, with nothing, that the run is initializing.
+    Signal<std::optional<std::string>> timeChanged;
+    // The wait for the liquid is over or was not needed, also if it was paused; and on resuming.
+    Signal<> runBegan;
+
+private:
+    RunState state_ = RunState::Idle;
+};
+
+} // namespace quibra
