@@ -88,6 +88,14 @@ inline double distance(Point from, Point to) {
     return length(to - from);
 }
 
+inline bool isFinite(Point point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+inline bool isFinite(const Box& box) {
+    return isFinite(Point{box.left, box.top}) && isFinite(Point{box.right, box.bottom});
+}
+
 constexpr double toRadians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }

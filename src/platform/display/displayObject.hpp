@@ -3,15 +3,19 @@
 
 #include "platform/core/geometry.hpp"
 #include "platform/core/signal.hpp"
+#include "platform/display/transform.hpp"
 #include "platform/input/events.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quibra {
 
 class Group;
 class Painter;
+class Sprite;
 class Stage;
 
 // Listeners return true to consume the event.
@@ -90,26 +94,66 @@ protected:
     // Draws in the object's own coordinates.
     virtual void draw(Painter& painter) const = 0;
     virtual bool covers(Point local) const { return localBounds().contains(local); }
-    // Asks for a redraw after a change of look or shape.
+    // The box that drawing stays within, outlines and all. What lies out of sight is not drawn.
+    virtual Box inkBounds() const { return localBounds(); }
+    // Asks for a redraw. It must follow every change of look or shape, since bounds and pixels
+    // are kept from frame to frame.
     void changed();
+    // Sets a field of look or shape, and tells whether that was a change.
+    template <class T>
+    bool change(T& field, T value) {
+        if (field == value)
+            return false;
+        field = std::move(value);
+        changed();
+        return true;
+    }
+
+    // Keeps the drawn pixels while the object stays the same, and moves them with its group.
+    void setCached(bool cached);
+    // For an object that is sharpest when one of its points lies between pixels: that point.
+    virtual std::optional<Point> pixelAnchor() const { return std::nullopt; }
 
 private:
     friend class Group;
     friend class Stage;
 
+    Transform toParent() const { return Transform::placing(position_, scale_, rotation_); }
+    Transform toContent() const;
+    bool isLit() const { return visible_ && alpha_ > 0; }
+    const Box& inkInParent() const;
+
+    // Tells the enclosing groups of a change, which can be seen there or not.
+    void notifyParents(bool seen);
+    void moved();
+    virtual void forgetBounds() {}
+    virtual void end();
+    void paint(Painter& painter, const Transform& parentToDevice, double parentOpacity) const;
+    virtual void collectHits(Point screen, const Transform& toScreen,
+                             std::vector<DisplayObject*>& hits);
+
     Stage& stage_;
     Group* parent_ = nullptr;
+    std::size_t index_ = 0; // among the parent's children
     Point position_;
     Point scale_{1, 1};
     double rotation_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool hitTestable_ = false;
+    mutable std::optional<Box> inkInParent_;
+    std::unique_ptr<Sprite> sprite_;
     std::string name_;
     TouchListeners touchListeners_;
     TapListeners tapListeners_;
     TwoFingerListeners twoFingerListeners_;
 };
+
+// A box of that size whose anchor lies at the origin.
+constexpr Box anchoredBox(Size size, Point anchor) {
+    return {-anchor.x * size.width, -anchor.y * size.height, (1 - anchor.x) * size.width,
+            (1 - anchor.y) * size.height};
+}
 
 // Holds a display object that lies in another's group, and removes it when the holder goes.
 template <class T>

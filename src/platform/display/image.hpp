@@ -8,11 +8,14 @@
 
 namespace quibra {
 
-// Fades a picture out along a direction.
+// Fades a picture out along a direction of its own coordinates. At progress 1 all of it shows, at
+// 0 none; the smoothness is the length of the fade, as a share of the picture.
 struct LinearWipe {
     Point direction;
     double smoothness = 0;
     double progress = 0;
+
+    bool operator==(const LinearWipe&) const = default;
 };
 
 // Pictures are asked for as "images/name.png" and drawn from the SVG of that name. Asking for one
@@ -50,9 +53,11 @@ protected:
 
 private:
     std::string path_;
+    Box frame_;
     Size size_;
     Point anchor_ = anchors::centre;
     Color tint_ = colors::white;
+    std::optional<LinearWipe> wipe_;
 };
 
 } // namespace quibra

@@ -2,18 +2,53 @@
 #pragma once
 
 #include "platform/core/color.hpp"
-#include "platform/core/geometry.hpp"
+#include "platform/display/transform.hpp"
 
+#include <QImage>
 #include <QPainter>
+
+#include <cstdint>
+#include <span>
 
 namespace quibra {
 
+struct Bitmap;
+
 // While an object draws, the world transform leads from its own coordinates to device pixels, and
-// the opacity holds its alpha and that of its groups.
+// the opacity holds its alpha and that of its groups. An object that changes the clip, the render
+// hints or the composition mode puts them back.
 class Painter : public QPainter {
 public:
-    using QPainter::QPainter;
+    explicit Painter(Bitmap& target);
+    ~Painter();
+
+    Transform toDevice() const;
+    void setToDevice(const Transform& transform);
+
+    // The device pixels that may be drawn on.
+    const QRect& visibleArea() const { return visibleArea_; }
+    void setVisibleArea(const QRect& area);
+
+    // Lays premultiplied pixels over a row of the device, from a pixel rightwards and as far as
+    // they are in the visible area. Transform and opacity don't apply.
+    void blendRow(QPoint start, std::span<const std::uint32_t> pixels);
+
+private:
+    Bitmap& target_;
+    QImage image_;
+    QRect visibleArea_;
 };
+
+// An image that shares the bitmap's pixels.
+QImage imageOver(Bitmap& bitmap);
+
+// Beyond this many device pixels from the origin, Qt's rasteriser is neither exact nor quick.
+constexpr double deviceReach = 4e6;
+
+bool isWithinReach(const Box& device);
+// The pixels that a finite box of the device touches, and those whose centres it holds.
+QRect pixelsTouching(const Box& device);
+QRect pixelsNearest(const Box& device);
 
 inline QPointF toQt(Point point) {
     return {point.x, point.y};
@@ -23,6 +58,14 @@ inline QRectF toQt(const Box& box) {
     return {box.left, box.top, box.width(), box.height()};
 }
 
+inline QTransform toQt(const Transform& map) {
+    return {map.across.x, map.across.y, map.down.x, map.down.y, map.origin.x, map.origin.y};
+}
+
 QColor toQt(Color color);
+
+inline Box toBox(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+}
 
 } // namespace quibra

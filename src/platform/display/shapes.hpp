@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+class QPainterPath;
+
 namespace quibra {
 
 // An outline, centred on a shape's edge.
 struct Stroke {
     double width = 0;
     Color color = colors::black;
-    std::string image; // if given, stretched across the width and tinted with the colour
+    std::string image; // if given, a picture of one even colour, which `color` tints
 
     bool operator==(const Stroke&) const = default;
 };
@@ -28,6 +30,11 @@ public:
 
 protected:
     Shape(Stage& stage, Color fill);
+
+    Box inkBounds() const override;
+    Color strokeColor() const;
+    // Fills and outlines a path of the shape's own coordinates.
+    void drawPath(Painter& painter, const QPainterPath& path) const;
 
 private:
     Color fill_;

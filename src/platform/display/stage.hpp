@@ -9,6 +9,8 @@
 
 namespace quibra {
 
+struct RenderCaches;
+
 class Stage {
 public:
     Stage(Size size, Graveyard& graveyard);
@@ -33,13 +35,18 @@ public:
     // A picture drawn into so many pixels.
     Bitmap picture(const std::string& path, int width, int height);
 
+    RenderCaches& caches() { return *caches_; }
+
 private:
     friend class DisplayObject;
     friend class Group;
 
+    void paint(Bitmap& target, const Transform& toDevice);
+
     Size size_;
     Graveyard& graveyard_;
     bool needsRedraw_ = true;
+    std::unique_ptr<RenderCaches> caches_;
     std::unique_ptr<Group> root_;
 };
 

@@ -9,6 +9,8 @@
 
 namespace quibra {
 
+class TextLayout;
+
 enum class Font { Roboto, RobotoLight, RobotoBold, ArchitectsDaughter, IndieFlower, Icons };
 
 // The font that a model file names ("Roboto-Bold", "IndieFlower.ttf"); Roboto for an unknown name.
@@ -48,11 +50,17 @@ public:
 
 protected:
     void draw(Painter& painter) const override;
+    Box inkBounds() const override;
+    std::optional<Point> pixelAnchor() const override;
 
 private:
+    const TextLayout& layout() const;
+    Transform fromEms() const;
+
     std::string text_;
     TextStyle style_;
     Point anchor_ = anchors::centre;
+    mutable std::unique_ptr<TextLayout> layout_; // made when first needed
 };
 
 } // namespace quibra

@@ -1,0 +1,87 @@
+#include "platform/display/painter.hpp"
+
+#include "platform/display/bitmap.hpp"
+#include "platform/display/pixels.hpp"
+
+namespace quibra {
+namespace {
+
+int toPixel(double whole) {
+    return static_cast<int>(std::clamp(whole, -deviceReach, deviceReach));
+}
+
+QRect between(double left, double top, double right, double bottom) {
+    return {QPoint(toPixel(left), toPixel(top)), QPoint(toPixel(right) - 1, toPixel(bottom) - 1)};
+}
+
+} // namespace
+
+Painter::Painter(Bitmap& target)
+    : target_(target), image_(imageOver(target)), visibleArea_(image_.rect()) {
+    begin(&image_);
+    setRenderHints(Antialiasing | TextAntialiasing | SmoothPixmapTransform);
+}
+
+Painter::~Painter() {
+    end();
+}
+
+Transform Painter::toDevice() const {
+    const QTransform& world = worldTransform();
+    return {{world.m11(), world.m12()}, {world.m21(), world.m22()}, {world.dx(), world.dy()}};
+}
+
+void Painter::setToDevice(const Transform& transform) {
+    setWorldTransform(toQt(transform));
+}
+
+void Painter::setVisibleArea(const QRect& area) {
+    visibleArea_ = area;
+    const QTransform world = worldTransform();
+    setWorldTransform({});
+    setClipRect(area);
+    setWorldTransform(world);
+}
+
+void Painter::blendRow(QPoint start, std::span<const std::uint32_t> pixels) {
+    if (start.y() < visibleArea_.top() || start.y() > visibleArea_.bottom())
+        return;
+    const int left = std::max(start.x(), visibleArea_.left());
+    const int right =
+        std::min(start.x() + static_cast<int>(pixels.size()), visibleArea_.right() + 1);
+    std::uint32_t* const row = &target_.pixels[static_cast<std::size_t>(start.y()) * target_.width];
+    for (int x = left; x < right; ++x) {
+        const std::uint32_t pixel = pixels[x - start.x()];
+        row[x] = pixel >= 0xFF000000 ? pixel : pixelOver(pixel, row[x]);
+    }
+}
+
+QImage imageOver(Bitmap& bitmap) {
+    return {reinterpret_cast<uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+            QImage::Format_ARGB32_Premultiplied};
+}
+
+bool isWithinReach(const Box& device) {
+    return device.left > -deviceReach && device.top > -deviceReach && device.right < deviceReach &&
+           device.bottom < deviceReach;
+}
+
+QRect pixelsTouching(const Box& device) {
+    return between(std::floor(device.left), std::floor(device.top), std::ceil(device.right),
+                   std::ceil(device.bottom));
+}
+
+QRect pixelsNearest(const Box& device) {
+    const auto nearest = [](double edge) { return std::floor(edge + 0.5); };
+    return between(nearest(device.left), nearest(device.top), nearest(device.right),
+                   nearest(device.bottom));
+}
+
+QColor toQt(Color color) {
+    const auto level = [](double channel) {
+        return channel > 0 ? static_cast<int>(std::lround(std::min(channel, 1.0) * 255)) : 0;
+    };
+    return {level(color.red), level(color.green), level(color.blue), level(color.alpha)};
+}
+
+} // namespace quibra

@@ -1,0 +1,44 @@
+// A text shaped and broken into lines. Lengths are in ems, so one layout serves every size.
+#pragma once
+
+#include "platform/display/painter.hpp"
+#include "platform/display/text.hpp"
+
+#include <QGlyphRun>
+#include <QPainterPath>
+
+#include <vector>
+
+namespace quibra {
+
+class TextLayout {
+public:
+    // A wrap width of 0 breaks lines only where the text says.
+    TextLayout(const std::string& text, Font font, Align align, double wrapWidth);
+
+    Size size() const { return {width_, lineHeight_ * static_cast<double>(lines_.size())}; }
+    // From the top to the first baseline.
+    double ascent() const { return ascent_; }
+    // Glyphs may reach beyond the lines' boxes.
+    Box inkBounds() const;
+
+    // The painter's coordinates are ems from the top-left corner.
+    void draw(Painter& painter, Color color) const;
+
+private:
+    struct TextLine {
+        QList<QGlyphRun> glyphs;
+        double width = 0;
+        double left = 0;
+        double shapedBaseline = 0; // where the glyphs' own positions have it
+    };
+
+    void addParagraph(const QString& paragraph, const QFont& font, double wrapWidth);
+
+    std::vector<TextLine> lines_;
+    double width_ = 0;
+    double ascent_ = 0;
+    double lineHeight_ = 0;
+};
+
+} // namespace quibra
