@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver/recordingHost.hpp"
+#include "driver/temporaryFolder.hpp"
 #include "platform/runtime.hpp"
 
 namespace quibra {
@@ -16,14 +17,20 @@ struct RigOptions {
 };
 
 // The process needs a Toolkit; the tests' main makes one.
+//
+// An error that the app does not handle is thrown again from the rig's next frame or key, so that
+// the test fails with its message, unless allowErrors() has been called.
 class Rig {
 public:
     explicit Rig(const RigOptions& options = {});
     ~Rig();
 
-    Runtime& runtime();
-    RecordingHost& host();
+    Runtime& runtime() { return runtime_; }
+    RecordingHost& host() { return host_; }
     Stage& stage() { return runtime().stage; }
+
+    void allowErrors() { errorsAllowed_ = true; }
+    const std::vector<UnhandledError>& errors() const { return errors_; }
 
     // One frame, that long after the last.
     void frame(Duration period = framePeriod);
@@ -60,6 +67,23 @@ public:
 
     const Bitmap& render(double density = 1);
     bool savePng(const Path& path, double density = 1);
+
+private:
+    void post(int finger, Phase phase, Point position);
+    void waitOutTapDelay();
+    std::optional<std::string> takeUnexpectedError();
+    void throwUnexpectedError();
+
+    TemporaryFolder temporaryFolder_;
+    VirtualClock clock_;
+    RecordingHost host_;
+    Runtime runtime_;
+    std::map<int, Point> fingers_;
+    Bitmap picture_;
+    std::vector<UnhandledError> errors_;
+    std::size_t errorsSeen_ = 0;
+    bool errorsAllowed_ = false;
+    Scope listening_;
 };
 
 } // namespace quibra

@@ -24,15 +24,23 @@ public:
         }
     }
 
+    // Raises a signal so that one listener's error does not keep it from the others.
+    template <class... Args, class... Values>
+    void emit(const Signal<Args...>& signal, const Values&... values) {
+        signal.forEach([&](const auto& listener) { run([&] { listener(values...); }); });
+    }
+
     // How many errors have been caught so far.
     int errorCount() const { return errorCount_; }
 
+    // An error inside one of its own listeners is counted, but not raised again.
     Signal<const UnhandledError&> unhandledError;
 
 private:
     void reportCurrentException() noexcept;
 
     int errorCount_ = 0;
+    bool isReporting_ = false;
 };
 
 } // namespace quibra

@@ -23,7 +23,9 @@ public:
 
     virtual ~FileSystem() = default;
 
+    // Nothing for what is not a regular file.
     std::optional<std::string> read(const Path& path) const;
+    // Sorted by name.
     std::vector<Entry> list(const Path& folder) const;
     bool exists(const Path& path) const;
 
@@ -33,6 +35,11 @@ public:
     // The same, but fails rather than replace anything.
     virtual bool create(const Path& path, std::string_view bytes);
     virtual bool remove(const Path& path);
+
+    // Creates a file of the folder under this name or the first free one ("name 2.qbr"), and tells
+    // which.
+    std::optional<std::string> createUnderFreeName(const Path& folder, const Path& name,
+                                                   std::string_view bytes);
 };
 
 } // namespace quibra

@@ -4,7 +4,9 @@
 #include "platform/core/duration.hpp"
 #include "platform/scene/scene.hpp"
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,19 +48,41 @@ public:
     // Builds T(view, params...) afresh, in place of any overlay that shows.
     template <class T, class... Params>
     T& showOverlay(OverlayOptions options, Params&&... params) {
-        Group& view = makeOverlayView(options);
-        auto overlay = std::make_unique<T>(view, std::forward<Params>(params)...);
-        T& shown = *overlay;
-        presentOverlay(std::move(overlay), options);
-        return shown;
+        return static_cast<T&>(presentOverlay(options, [&](Group& view) {
+            return std::make_unique<T>(view, std::forward<Params>(params)...);
+        }));
     }
     // Removes the overlay at once; it may be the caller.
     void hideOverlay();
     Scene* overlay() const;
 
 private:
-    Group& makeOverlayView(OverlayOptions options);
-    void presentOverlay(std::unique_ptr<Scene> overlay, OverlayOptions options);
+    struct Screen {
+        Factory factory;
+        std::unique_ptr<Scene> scene;
+    };
+    struct Change {
+        std::string name;
+        Duration fade;
+    };
+
+    Scene& presentOverlay(OverlayOptions options, const Factory& factory);
+    void startNextChange();
+    void bringIn(Scene& scene, Duration fade);
+    void fadeTo(Scene& scene, double alpha, Duration time, std::function<void()> then);
+    void enter(Scene& scene, void (Scene::*phase)());
+
+    Runtime& runtime_;
+    Displayed<Group> screenViews_;
+    Displayed<Group> overlayViews_;
+    Displayed<DisplayObject> modalShield_;
+    std::map<std::string, Screen, std::less<>> screens_;
+    std::unique_ptr<Scene> overlay_;
+    std::string currentName_;
+    std::string previousName_;
+    std::deque<Change> pendingChanges_;
+    bool isChanging_ = false;
+    Scope whileFading_;
 };
 
 } // namespace quibra

@@ -6,6 +6,9 @@
 #include "platform/core/errorGuard.hpp"
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <vector>
 
 namespace quibra {
 
@@ -21,6 +24,21 @@ public:
     // first.
     void beginFrame(Duration now);
     void fireDue();
+
+private:
+    struct Timer {
+        Duration due;
+        Duration period;
+        std::optional<int> firingsLeft; // nothing: for ever
+        Watch owner;
+        std::function<void()> callback;
+    };
+
+    ErrorGuard& guard_;
+    Duration now_{};
+    std::multimap<Duration, Timer> waiting_;
+    // Made or fired in this frame; they join the waiting ones when the next begins.
+    std::vector<Timer> fresh_;
 };
 
 } // namespace quibra

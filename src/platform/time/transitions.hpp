@@ -6,7 +6,10 @@
 #include "platform/core/errorGuard.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace quibra {
 
@@ -38,6 +41,14 @@ public:
     // Stops where it is, without completing.
     void cancel();
     bool isActive() const;
+
+private:
+    friend class Transitions;
+    struct State;
+
+    explicit Transition(std::weak_ptr<State> state) : state_(std::move(state)) {}
+
+    std::weak_ptr<State> state_;
 };
 
 class Transitions {
@@ -54,6 +65,17 @@ public:
     // For the runtime: a frame begins at this time; later in it, the transitions move on.
     void beginFrame(Duration now);
     void advance();
+
+private:
+    using State = Transition::State;
+
+    void start(State& state);
+    void forgetFinished();
+
+    ErrorGuard& guard_;
+    Duration now_{};
+    std::vector<std::shared_ptr<State>> states_; // oldest first
+    std::unordered_multimap<const DisplayObject*, State*> byObject_;
 };
 
 } // namespace quibra

@@ -1,0 +1,36 @@
+#include "driver/driver.hpp"
+
+#include <stdexcept>
+
+namespace quibra {
+namespace {
+
+// The next launch is an odd one, which never asks for a rating.
+constexpr std::string_view returningUser = R"({
+    "sessionCount": 2, "appVersionNo": 1.5, "welcomeDone": true, "termsAgreed": true,
+    "transferredSamples": true, "dontAskRegistration": true, "editSceneHelpShown": true,
+    "modelLibraryHelpShown": true, "firstTimeHelp": true
+})";
+
+} // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : Rig(options.rig), app_(preparedRuntime(options), options.settings) {
+    app_.duvAlert.messageShown.connect(
+        listening_, [this](const std::string& message, ToastMode) { toasts_.push_back(message); });
+}
+
+Runtime& Driver::preparedRuntime(const DriverOptions& options) {
+    FileSystem files;
+    if (!options.isFirstLaunch)
+        files.create(host().supportFolder() / "appData.json", returningUser);
+    for (const auto& [name, bytes] : options.documents) {
+        if (!files.write(host().documentsFolder() / name, bytes))
+            throw std::runtime_error("Can't put " + name + " into Documents");
+    }
+    if (options.prepareHost)
+        options.prepareHost(host());
+    return runtime();
+}
+
+} // namespace quibra
