@@ -5,6 +5,8 @@
 
 #include "modules/appData.hpp"
 #include "modules/frameRateMeter.hpp"
+#include "modules/modelImporter.hpp"
+#include "modules/modelManager.hpp"
 #include "modules/settings.hpp"
 #include "modules/ui.hpp"
 #include "platform/scene/sceneManager.hpp"
@@ -20,9 +22,11 @@ public:
     AppData appData;
     const ScaleManager scaleManager;
     const Layers layers;
+    ModelManager modelManager;
     DuvAlert duvAlert;
     const Ui ui;
     FrameRateMeter frameRateMeter;
+    ModelImporter modelImporter;
     // Last, so that the screens go before the services they use.
     SceneManager scenes;
 
@@ -30,6 +34,9 @@ private:
     void startPlatform();
     void defineScenes();
     void swallowBackKey();
+    void listenToSystem();
+
+    void openModel(const Json& document);
 };
 
 } // namespace quibra

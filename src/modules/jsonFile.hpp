@@ -6,6 +6,9 @@
 
 namespace quibra {
 
+// Text that is nested deeper than this does not decode.
+constexpr int deepestJSON = 100;
+
 // Numbers get at most 14 significant digits, and an empty record is written as []. Whatever the
 // record holds, the text can be read back: bad UTF-8 is mended and what is not finite becomes null.
 std::string encodeJSON(const Json& record);

@@ -2,6 +2,7 @@
 // saving ever replaces a file, and nothing is removed before what takes its place is written.
 #pragma once
 
+#include "modules/modelListing.hpp"
 #include "platform/core/json.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/host/host.hpp"
@@ -10,19 +11,14 @@ namespace quibra {
 
 class Clock;
 
-// The list holds no documents: each is read when it is opened, so it is never older than its file.
-struct ListedModel {
-    std::string name;
-    double lastSaved = 0; // seconds since the epoch
-};
-
 enum class StoreResult { Done, BadName, NameTaken, ReadFailed, WriteFailed };
 
 class ModelManager {
 public:
     ModelManager(Host& host, const Clock& clock);
 
-    // Newest saved first.
+    // Newest saved first. The list holds no documents: each is read when it is needed, so none is
+    // ever older than its file.
     const std::vector<ListedModel>& currentModels() const { return currentModels_; }
     // Lists the folder anew. A file that holds no document is left out, and left alone.
     void loadSavedModels();
@@ -51,12 +47,14 @@ public:
 
 private:
     StoreResult createFile(Json& document, const std::string& name);
+    StoreResult reportUnreadable();
     StoreResult addModel(Json document, const std::string& name);
     Json stampedAsNew(Json document) const;
-    void sortAndAnnounce();
+    void setList(std::vector<ListedModel> models);
 
     Host& host_;
     const Clock& clock_;
+    ModelListing listing_;
     std::vector<ListedModel> currentModels_;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/furniture.hpp"
 
+#include "platform/core/strings.hpp"
 #include "platform/display/stage.hpp"
 
 namespace quibra {
@@ -25,6 +26,11 @@ Rect& addBackdrop(Group& parent, Color color) {
     auto& backdrop = parent.add<Rect>(parent.stage().size(), color);
     backdrop.setAnchor(anchors::topLeft);
     return backdrop;
+}
+
+void shortenToHeight(Text& text, double limit) {
+    if (const double height = text.size().height; height > limit)
+        text.setText(shortened(text.text(), limit / height));
 }
 
 } // namespace quibra

@@ -4,6 +4,7 @@
 #include "modules/scaleManager.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/display/text.hpp"
 
 namespace quibra {
 
@@ -19,5 +20,8 @@ Image& addBackButton(Group& parent, const ScaleManager& screen);
 Image& addHelpButton(Group& parent, const ScaleManager& screen);
 // A rectangle over the whole screen.
 Rect& addBackdrop(Group& parent, Color color);
+
+// Cuts a wrapped text short, once, by the share that it is taller than the limit.
+void shortenToHeight(Text& text, double limit);
 
 } // namespace quibra

@@ -1,0 +1,36 @@
+// One tile of the library. It tells a press from a hold, and leaves a drag to the grid.
+#pragma once
+
+#include "modules/ui.hpp"
+#include "platform/controls/scrollView.hpp"
+#include "platform/display/image.hpp"
+
+namespace quibra {
+
+class Tile : public Group {
+public:
+    // Without a model it is the new-model tile.
+    Tile(Stage& stage, const Ui& ui, ScrollView& grid, std::optional<std::string> model);
+
+    // A model's tile shows its tick while the model is selected; the new-model tile is dimmed while
+    // any is.
+    void showSelection(const std::vector<std::string>& selection);
+
+    // A finger has rested on a model's tile that is not selected, and is still down.
+    Signal<> held;
+    Signal<> released;
+
+private:
+    void touched(const TouchEvent& touch);
+    void beginPress();
+    void endPress();
+
+    Ui ui_;
+    ScrollView& grid_;
+    std::optional<std::string> model_;
+    Image* tick_ = nullptr;
+    bool isPressed_ = false;
+    Scope hold_;
+};
+
+} // namespace quibra

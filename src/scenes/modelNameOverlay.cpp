@@ -1,0 +1,91 @@
+#include "scenes/modelNameOverlay.hpp"
+
+#include "modules/effects.hpp"
+#include "scenes/furniture.hpp"
+
+namespace quibra {
+namespace {
+
+constexpr auto slideTime = 300ms;
+constexpr auto backdropTapDelay = 400ms;
+constexpr auto keyboardDelay = 450ms;
+
+// The card's top edge, as shares of the screen's height.
+constexpr double shownY = 0.2;
+constexpr double hiddenY = 1.5;
+
+const char* failureText(StoreResult result) {
+    switch (result) {
+    case StoreResult::NameTaken:
+        return "That name's taken. Try another.";
+    case StoreResult::BadName:
+        return "That name can't be used for a file. Try another.";
+    case StoreResult::ReadFailed:
+        return "Couldn't read the model's file.";
+    default:
+        return "Couldn't save the model.";
+    }
+}
+
+} // namespace
+
+void showStoreFailure(DuvAlert& duvAlert, StoreResult result) {
+    duvAlert.showMessage(failureText(result), ToastMode::Bad, 3000ms);
+}
+
+ModelNameOverlay::ModelNameOverlay(Group& view, const Ui& ui, SceneManager& scenes,
+                                   ModelManager& modelManager, NameRequest request)
+    : Scene(view), ui_(ui), scenes_(scenes), modelManager_(modelManager),
+      request_(std::move(request)), backdrop_(addBackdrop(view, colors::black)),
+      card_(view.add<NameCard>(ui, request_.model)) {
+    backdrop_.setAlpha(0);
+    card_.setPosition({ui.screen.sW / 2, hiddenY * ui.screen.sH});
+}
+
+void ModelNameOverlay::willShow() {
+    Runtime& runtime = ui_.runtime;
+    runtime.transitions.to(backdrop_, slideTime, {.alpha = 0.7});
+    runtime.transitions.to(card_, slideTime, {.y = shownY * ui_.screen.sH});
+    effects::onTap(card_.tick(), untilSlideOut_, [this] { submit(); });
+    runtime.timers.after(backdropTapDelay, untilSlideOut_, [this] {
+        effects::onTap(backdrop_, untilSlideOut_, [this] { slideOut(); });
+    });
+    runtime.timers.after(keyboardDelay, untilSlideOut_, [this] { card_.startEditing(); });
+}
+
+void ModelNameOverlay::submit() {
+    const std::string name = card_.takeName();
+    if (name.empty())
+        return;
+    const StoreResult result = store(name);
+    if (result == StoreResult::Done)
+        accepted.emit();
+    else
+        showStoreFailure(ui_.duvAlert, result);
+
+    // No other name would help with a model that can't be read.
+    if (result == StoreResult::Done || result == StoreResult::ReadFailed)
+        slideOut();
+    else
+        card_.keepTypedText();
+}
+
+StoreResult ModelNameOverlay::store(const std::string& name) {
+    if (request_.purpose == NamePurpose::Rename)
+        return modelManager_.renameModel(request_.model, name);
+    if (request_.purpose == NamePurpose::Duplicate)
+        return modelManager_.duplicateModel(request_.model, name);
+    return modelManager_.makeNewModel(name);
+}
+
+void ModelNameOverlay::slideOut() {
+    untilSlideOut_.reset();
+    card_.stopEditing();
+    Transitions& transitions = ui_.runtime.transitions;
+    transitions.to(backdrop_, slideTime, {.alpha = 0});
+    transitions.to(card_, slideTime, {.y = hiddenY * ui_.screen.sH}).then(*this, [this] {
+        scenes_.hideOverlay();
+    });
+}
+
+} // namespace quibra
