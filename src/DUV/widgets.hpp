@@ -22,6 +22,14 @@ public:
     void ghostPressUp();
 
     Signal<> onChange;
+
+private:
+    void setPressed(bool pressed);
+
+    double radius_;
+    bool pressed_ = false;
+    Rect& frame_;
+    Image& handle_;
 };
 
 // It starts on. It listens to nothing itself: its owner flips it.
@@ -34,6 +42,14 @@ public:
     void flip();
 
     Signal<> onSwitchFlip;
+
+private:
+    Runtime& runtime_;
+    bool on_ = true;
+    Rect& frame_;
+    Image& handle_;
+    double xOn_;
+    Scope whileFading_;
 };
 
 class SliderWidget : public Group {
@@ -52,6 +68,28 @@ public:
     Shape& bkg();
 
     Signal<> onSliderValueChange;
+
+private:
+    struct Drag {
+        int finger;
+        double knobStart;
+    };
+
+    bool touchKnob(const TouchEvent& touch);
+    void dragKnob(const TouchEvent& touch);
+    void endDrag();
+    void placeKnob(double x);
+    double getPosition() const;
+
+    Runtime& runtime_;
+    ClaimFinger claim_;
+    double value_;
+    double xMax_; // the track reaches this far to either side
+    Rect& bkg_;
+    Rect& track_;
+    Rect& filler_;
+    Image& handle_;
+    std::optional<Drag> drag_;
 };
 
 } // namespace quibra

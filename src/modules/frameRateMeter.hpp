@@ -18,6 +18,10 @@ public:
     std::optional<double> fpsRatio() const { return fpsRatio_; }
 
 private:
+    void countFrame(Duration now);
+
+    int frameCount_ = 0;
+    std::optional<Duration> measuredAt_;
     std::optional<double> fpsRatio_;
 };
 

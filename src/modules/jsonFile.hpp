@@ -10,9 +10,10 @@ namespace quibra {
 constexpr int deepestJSON = 100;
 
 // Numbers get at most 14 significant digits, and an empty record is written as []. Whatever the
-// record holds, the text can be read back: bad UTF-8 is mended and what is not finite becomes null.
+// record holds, the text can be read back: bad UTF-8 is mended, and what is not finite or is nested
+// absurdly deep becomes null.
 std::string encodeJSON(const Json& record);
-// Nothing for text that is not JSON or is nested absurdly deep.
+// Nothing for text that is not JSON or is nested absurdly deep. Bad UTF-8 is mended.
 std::optional<Json> decodeJSON(std::string_view text);
 
 std::optional<Json> loadJSONData(const FileSystem& files, const Path& path);

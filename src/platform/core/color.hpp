@@ -1,6 +1,7 @@
 // A colour with straight (not premultiplied) alpha; every channel runs from 0 to 1.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace quibra {
@@ -21,6 +22,12 @@ struct Color {
     constexpr Color withAlpha(double opacity) const { return {red, green, blue, opacity}; }
     constexpr bool operator==(const Color&) const = default;
 };
+
+// From the first colour at share 0 to the second at share 1.
+constexpr Color mixed(Color from, Color to, double share) {
+    return {std::lerp(from.red, to.red, share), std::lerp(from.green, to.green, share),
+            std::lerp(from.blue, to.blue, share), std::lerp(from.alpha, to.alpha, share)};
+}
 
 namespace colors {
 constexpr Color black{0, 0, 0};
