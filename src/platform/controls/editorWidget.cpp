@@ -1,5 +1,6 @@
 #include "platform/controls/editorWidget.hpp"
 
+#include "platform/display/fonts.hpp"
 #include "platform/display/painter.hpp"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,14 +16,6 @@ namespace {
 // Qt's fonts come in whole pixels, so the text is laid out at one large size and drawn scaled.
 constexpr int layoutEm = 100;
 constexpr Color selectionColor = Color::hex(0xB3D7FF);
-
-QFont layoutFont() {
-    QFont font("Roboto");
-    font.setPixelSize(layoutEm);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return font;
-}
 
 Qt::InputMethodHints hintsFor(Keyboard keyboard) {
     switch (keyboard) {
@@ -53,7 +46,7 @@ QTextOption layoutOption(const EditorOptions& options) {
 
 EditorWidget::EditorWidget(const EditorOptions& options)
     : isMultiLine_(options.isMultiLine), pointsPerPixel_(options.fontSize / layoutEm) {
-    setFont(layoutFont());
+    setFont(toQt(Font::Roboto, layoutEm));
     setAcceptRichText(false);
     setInputMethodHints(hintsFor(options.keyboard).setFlag(Qt::ImhMultiLine, isMultiLine_));
     document()->setDocumentMargin(0);
@@ -69,11 +62,10 @@ std::string EditorWidget::text() const {
 void EditorWidget::replaceText(const std::string& text) {
     QTextCursor cursor = textCursor();
     const int fromEnd = document()->characterCount() - cursor.position();
-    // A correction is undone together with the keystroke that it corrects.
-    cursor.joinPreviousEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.insertText(fitted(QString::fromStdString(text)));
-    cursor.endEditBlock();
+    // Undoing a correction would only bring back what is then corrected again.
+    document()->clearUndoRedoStacks();
     cursor.setPosition(std::max(0, document()->characterCount() - fromEnd));
     setTextCursor(cursor);
 }

@@ -201,7 +201,7 @@ bool TextEditor::Native::scrolled(const TwoFingerEvent& event) {
 }
 
 void TextEditor::Native::keyPressed(const KeyEvent& key) {
-    if (!key.isDown || key.name == "tab")
+    if (key.name == "tab")
         return;
     if (key.name == "return" && !options.isMultiLine) {
         ending_ = EditPhase::Submitted;
@@ -267,8 +267,7 @@ Color TextEditor::textColor() const {
 }
 
 void TextEditor::setTextColor(Color color) {
-    if (std::exchange(native_->textColor, color) != color)
-        changed();
+    change(native_->textColor, color);
 }
 
 const EditorOptions& TextEditor::options() const {
@@ -276,7 +275,7 @@ const EditorOptions& TextEditor::options() const {
 }
 
 void TextEditor::setSize(Size size) {
-    if (std::exchange(native_->options.size, size) == size)
+    if (!change(native_->options.size, size))
         return;
     native_->widget.setWrapWidth(native_->textArea().width());
     native_->refresh();

@@ -6,9 +6,27 @@
 
 #include <array>
 #include <clocale>
+#include <iostream>
 #include <string>
 
 namespace quibra {
+namespace {
+
+// Qt's diagnostics mean nothing to a user, and may quote an address that holds a secret.
+void keepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        std::cerr << "quibra: " << message.toStdString() << '\n';
+}
+
+// Where it finds no display, Qt has no way to say so but to abort.
+void exitWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        std::cerr << "quibra: can't open a window, because there is no usable display\n";
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+} // namespace
 
 // Qt keeps referring to the arguments that it was started with.
 struct Toolkit::State {
@@ -25,8 +43,12 @@ Toolkit::Toolkit(Display display) {
         qunsetenv("QT_QPA_PLATFORMTHEME");
         qunsetenv("QT_IM_MODULE");
         QApplication::setDesktopSettingsAware(false);
+    } else {
+        qInstallMessageHandler(exitWithoutDisplay);
     }
     state_ = std::make_unique<State>();
+    if (display == Display::Windows)
+        qInstallMessageHandler(keepQuiet);
     // Qt adopts the user's locale, but numbers are written the same everywhere.
     std::setlocale(LC_NUMERIC, "C");
     loadEmbeddedFonts();

@@ -10,6 +10,7 @@ class Toolkit {
 public:
     enum class Display { None, Windows };
 
+    // Asked for windows where there is no display, it ends the process with a line that says so.
     explicit Toolkit(Display display);
     ~Toolkit();
 

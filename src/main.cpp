@@ -1,0 +1,68 @@
+// Reads the command line, and runs the app on the desktop host.
+
+#include "app/app.hpp"
+#include "app/commandLine.hpp"
+#include "app/config.hpp"
+#include "platform/host/desktop/desktopHost.hpp"
+#include "platform/host/desktop/stopSignals.hpp"
+#include "platform/host/desktop/window.hpp"
+#include "platform/host/toolkit.hpp"
+#include "platform/runtime.hpp"
+
+#include <iostream>
+#include <random>
+
+namespace quibra {
+namespace {
+
+constexpr int badUsage = 2;
+
+int fail(const std::string& message, int status = EXIT_FAILURE) {
+    std::cerr << "quibra: " << message << '\n';
+    return status;
+}
+
+void runApp(const LaunchOptions& options, const Path& dataFolder) {
+    catchStopSignals();
+    const Toolkit toolkit(Toolkit::Display::Windows);
+    Window window(config::appName, "images/quibraIcon.svg");
+    DesktopHost host(dataFolder, options.device, window);
+    if (options.file)
+        host.launchWith(*options.file);
+
+    const SystemClock clock;
+    Runtime runtime(host, clock, options.screen.value_or(defaultContentSize()),
+                    std::random_device{}());
+    const App app(runtime, {});
+    window.fileDropped.connect(app, [&](const Path& file) {
+        if (const std::optional<std::string> url = host.handOver(file))
+            runtime.raise(ApplicationOpen{*url});
+    });
+    window.run(runtime);
+}
+
+int launch(const LaunchOptions& options) {
+    if (options.file && !DesktopHost::canHandOver(*options.file))
+        return fail("can't read " + options.file->string() + " as a model file");
+    const Path dataFolder = options.dataFolder.value_or(defaultDataFolder());
+    if (!DesktopHost::prepare(dataFolder))
+        return fail("can't use " + dataFolder.string() + " as the data folder");
+    runApp(options, dataFolder);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace quibra
+
+int main(int argc, char** argv) {
+    using namespace quibra;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLine command = parseCommandLine(arguments);
+    if (const auto* error = std::get_if<UsageError>(&command))
+        return fail(error->message, badUsage);
+    if (const auto* information = std::get_if<Information>(&command)) {
+        std::cout << information->text << '\n';
+        return EXIT_SUCCESS;
+    }
+    return launch(std::get<LaunchOptions>(command));
+}
