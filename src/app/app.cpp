@@ -2,8 +2,13 @@
 
 #include "modules/sampleModels.hpp"
 #include "scenes/furniture.hpp"
+#include "scenes/helpScenes/libraryTour.hpp"
+#include "scenes/info/moreInfoOverlay.hpp"
 #include "scenes/modelLibrary/modelLibrary.hpp"
 #include "scenes/sceneNames.hpp"
+#include "scenes/startUp/launchScreen.hpp"
+#include "scenes/startUp/termsScreen.hpp"
+#include "scenes/startUp/welcomeScreen.hpp"
 
 namespace quibra {
 
@@ -13,12 +18,14 @@ App::App(Runtime& runtime, Settings buildSettings)
       scaleManager(runtime.stage.size(), runtime.host.systemInfo().safeArea),
       layers(runtime.stage.root()), modelManager(runtime.host, runtime.clock),
       duvAlert(runtime, scaleManager, layers.toasts), ui{runtime, scaleManager, layers, duvAlert},
-      frameRateMeter(runtime), modelImporter(runtime, modelManager, duvAlert),
-      scenes(runtime, layers.scenes) {
+      rateMeReminder(runtime.host, appData, settings.web),
+      registrationReminder(runtime.host, appData, settings.web),
+      errorHandler(runtime, settings.reports), frameRateMeter(runtime),
+      modelImporter(runtime, modelManager, duvAlert), scenes(runtime, layers.scenes) {
     startPlatform();
     transferSamples(runtime.host, appData);
     defineScenes();
-    scenes.gotoScene(sceneNames::modelLibrary);
+    showFirstScreen();
     swallowBackKey();
     listenToSystem();
 }
@@ -35,14 +42,21 @@ void App::startPlatform() {
 }
 
 void App::defineScenes() {
-    scenes.define(sceneNames::modelLibrary, [this](Group& view) {
-        const ModelLibrary::Exits exits{
-            .openModel = [this](const Json& document) { openModel(document); },
-            .showMoreInfo = [] {},
-            .showTour = [](const HostValues&) {},
-        };
-        return std::make_unique<ModelLibrary>(view, ui, scenes, modelManager, appData, exits);
+    scenes.define(sceneNames::welcomeScreen, [this](Group& view) {
+        return std::make_unique<WelcomeScreen>(view, screenServices());
     });
+    scenes.define(sceneNames::launchScreen, [this](Group& view) {
+        return std::make_unique<LaunchScreen>(view, screenServices(), rateMeReminder);
+    });
+    scenes.define(sceneNames::termsScreen, [this](Group& view) {
+        return std::make_unique<TermsScreen>(view, screenServices());
+    });
+    scenes.define(sceneNames::modelLibrary, [this](Group& view) { return makeModelLibrary(view); });
+}
+
+void App::showFirstScreen() {
+    const bool isFirstLaunch = appData.setOnce(AppFlag::WelcomeDone);
+    scenes.gotoScene(isFirstLaunch ? sceneNames::welcomeScreen : sceneNames::launchScreen);
 }
 
 void App::swallowBackKey() {
@@ -59,6 +73,18 @@ void App::listenToSystem() {
         else if (std::holds_alternative<ApplicationResume>(event))
             modelManager.loadSavedModels();
     });
+}
+
+std::unique_ptr<Scene> App::makeModelLibrary(Group& view) {
+    ModelLibrary::Exits exits;
+    exits.openModel = [this](const Json& document) { openModel(document); };
+    exits.showMoreInfo = [this] {
+        scenes.showOverlay<MoreInfoOverlay>({}, screenServices(), registrationReminder);
+    };
+    exits.showTour = [this](const HostValues& host) {
+        scenes.showOverlay<LibraryTour>({.isModal = true}, screenServices(), host);
+    };
+    return std::make_unique<ModelLibrary>(view, ui, scenes, modelManager, appData, exits);
 }
 
 void App::openModel(const Json&) {}

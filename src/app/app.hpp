@@ -4,12 +4,15 @@
 #pragma once
 
 #include "modules/appData.hpp"
+#include "modules/errorHandler.hpp"
 #include "modules/frameRateMeter.hpp"
 #include "modules/modelImporter.hpp"
 #include "modules/modelManager.hpp"
+#include "modules/rateMeReminder.hpp"
+#include "modules/registrationReminder.hpp"
 #include "modules/settings.hpp"
 #include "modules/ui.hpp"
-#include "platform/scene/sceneManager.hpp"
+#include "scenes/screenServices.hpp"
 
 namespace quibra {
 
@@ -25,6 +28,9 @@ public:
     ModelManager modelManager;
     DuvAlert duvAlert;
     const Ui ui;
+    RateMeReminder rateMeReminder;
+    RegistrationReminder registrationReminder;
+    ErrorHandler errorHandler;
     FrameRateMeter frameRateMeter;
     ModelImporter modelImporter;
     // Last, so that the screens go before the services they use.
@@ -33,9 +39,12 @@ public:
 private:
     void startPlatform();
     void defineScenes();
+    void showFirstScreen();
     void swallowBackKey();
     void listenToSystem();
 
+    ScreenServices screenServices() { return {ui, scenes, appData, settings.web}; }
+    std::unique_ptr<Scene> makeModelLibrary(Group& view);
     void openModel(const Json& document);
 };
 

@@ -15,6 +15,8 @@ struct ScaleManager {
 
     Size screenSize() const { return {sW, sH}; }
     Point screenCentre() const { return {sW / 2, sH / 2}; }
+    // The point at these shares of the screen's width and height.
+    Point at(double across, double down) const { return {across * sW, down * sH}; }
 
     double sW;
     double sH;

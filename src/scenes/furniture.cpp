@@ -33,4 +33,11 @@ void shortenToHeight(Text& text, double limit) {
         text.setText(shortened(text.text(), limit / height));
 }
 
+Text& addText(Group& parent, std::string text, TextStyle style, Point position, Point anchor) {
+    auto& added = parent.add<Text>(std::move(text), style);
+    added.setAnchor(anchor);
+    added.setPosition(position);
+    return added;
+}
+
 } // namespace quibra

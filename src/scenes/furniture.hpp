@@ -11,6 +11,8 @@ namespace quibra {
 constexpr double buttonSide = 48;
 // How far the centres of the top and bottom rows of buttons lie from the screen's edge.
 constexpr double buttonRowInset = 0.4 * buttonSide;
+// What help pages and info overlays darken the screen with.
+constexpr Color curtainColor = colors::black.withAlpha(0.9);
 
 // A square button, named for tools and tests.
 Image& addButton(Group& parent, std::string name, std::string picture, Point centre);
@@ -20,6 +22,9 @@ Image& addBackButton(Group& parent, const ScaleManager& screen);
 Image& addHelpButton(Group& parent, const ScaleManager& screen);
 // A rectangle over the whole screen.
 Rect& addBackdrop(Group& parent, Color color);
+// A text with the given place of its box on a point.
+Text& addText(Group& parent, std::string text, TextStyle style, Point position,
+              Point anchor = anchors::centre);
 
 // Cuts a wrapped text short, once, by the share that it is taller than the limit.
 void shortenToHeight(Text& text, double limit);

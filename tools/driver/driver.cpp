@@ -1,5 +1,7 @@
 #include "driver/driver.hpp"
 
+#include "scenes/sceneNames.hpp"
+
 #include <stdexcept>
 
 namespace quibra {
@@ -18,6 +20,13 @@ Driver::Driver(const DriverOptions& options)
     : Rig(options.rig), app_(preparedRuntime(options), options.settings) {
     app_.duvAlert.messageShown.connect(
         listening_, [this](const std::string& message, ToastMode) { toasts_.push_back(message); });
+    if (!options.isFirstLaunch)
+        waitForScene(sceneNames::modelLibrary);
+}
+
+bool Driver::waitForScene(std::string_view name) {
+    return waitUntil(
+        [&] { return app_.scenes.currentSceneName() == name && !app_.scenes.isChanging(); });
 }
 
 Runtime& Driver::preparedRuntime(const DriverOptions& options) {

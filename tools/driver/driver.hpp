@@ -18,12 +18,16 @@ struct DriverOptions {
     std::function<void(RecordingHost&)> prepareHost;
 };
 
-// No frame has run yet when it is made.
+// A returning user has sat out the launch screen and sees the library when it is made. At a first
+// launch no frame has run yet.
 class Driver : public Rig {
 public:
     explicit Driver(const DriverOptions& options = {});
 
     App& app() { return app_; }
+
+    // Runs frames until the screen has fully come, and tells whether it did.
+    bool waitForScene(std::string_view name);
 
     // The texts of the toasts so far, oldest first.
     const std::vector<std::string>& toasts() const { return toasts_; }

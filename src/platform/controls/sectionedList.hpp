@@ -18,8 +18,27 @@ public:
     void addRow(double height, const DrawRow& draw);
 
     // Headers count as rows.
-    std::size_t rowCount() const;
+    std::size_t rowCount() const { return rowTops_.size(); }
+    // Brings the row to the top edge, or as near to it as the list can scroll.
     void scrollToRow(std::size_t index, Duration time);
+
+private:
+    struct Header {
+        Group* view;
+        double top;
+        double height;
+    };
+
+    Group& append(Group& parent, double height, const DrawRow& draw);
+    void pinHeaders();
+
+    Size windowSize_;
+    double bottomPadding_;
+    double rowsEnd_;
+    Group& rowLayer_;
+    Group& headerLayer_;
+    std::vector<double> rowTops_;
+    std::vector<Header> headers_;
 };
 
 } // namespace quibra

@@ -19,6 +19,9 @@ struct TouchEvent {
     bool isOver() const { return phase == Phase::Ended || phase == Phase::Cancelled; }
 };
 
+// In points: how far a touch may stray and still be a tap.
+constexpr double tapSlop = 7;
+
 struct TapEvent {
     Point position;
     int count = 1;

@@ -7,8 +7,7 @@
 namespace quibra {
 namespace {
 
-// In points: how far a tap may stray, and how far from the last one it may land to count on.
-constexpr double tapSlop = 7;
+// In points: how far from the last tap the next may land to count on.
 constexpr double nextTapReach = 30;
 
 using Receivers = std::vector<Handle<DisplayObject>>;

@@ -1,0 +1,67 @@
+#include "scenes/edit/deleteButton.hpp"
+
+#include "scenes/editorLayout.hpp"
+#include "scenes/furniture.hpp"
+
+namespace quibra {
+namespace {
+
+constexpr auto holdTime = 1000ms;
+constexpr auto pulseTime = 300ms;
+constexpr auto blinkTime = 200ms;
+constexpr double blinkScale = 1.2;
+constexpr Color restingTint = Color::grey(117);
+
+} // namespace
+
+DeleteButton::DeleteButton(Stage& stage, const Ui& ui)
+    : Group(stage), ui_(ui),
+      picture_(addButton(*this, "deletePicture", "images/deleteButtonWBuffer.png", {})) {
+    setName("delete");
+    setPosition({(buttonSide + ui.screen.safeAreaHelper.leftInset) / 2, bottomRowY(ui.screen)});
+    picture_.setTint(restingTint);
+    ui.runtime.input.touchFinished.connect(*this,
+                                           [this](const TouchEvent&) { holdTimer_.reset(); });
+}
+
+void DeleteButton::listenForHold(const Owner& owner, std::function<void()> held) {
+    onTouch(owner, [this, held = std::move(held)](const TouchEvent& touch) {
+        if (touch.phase == Phase::Began) {
+            holdTimer_.reset();
+            ui_.runtime.timers.after(holdTime, holdTimer_, held);
+        } else if (length(touch.travel()) > ui_.screen.moveThreshold) {
+            holdTimer_.reset();
+        }
+        return true;
+    });
+}
+
+void DeleteButton::startContinuousLook() {
+    stopContinuousLook();
+    picture_.setTint(colors::red);
+    pulse();
+    blinkTo(blinkScale);
+}
+
+void DeleteButton::stopContinuousLook() {
+    ui_.runtime.transitions.cancel(picture_);
+    picture_.setTint(restingTint);
+    picture_.setScale(1);
+}
+
+void DeleteButton::pulse() {
+    auto& wave = parent()->add<Circle>(0.1 * ui_.screen.sW, colors::red);
+    wave.setPosition(position());
+    wave.setAlpha(0.3);
+    ui_.runtime.transitions.to(wave, pulseTime, {.scale = 5, .alpha = 0}).then(wave, [&wave] {
+        wave.removeSelf();
+    });
+}
+
+void DeleteButton::blinkTo(double scale) {
+    ui_.runtime.transitions.to(picture_, blinkTime, {.scale = scale}).then(*this, [this, scale] {
+        blinkTo(scale == 1 ? blinkScale : 1);
+    });
+}
+
+} // namespace quibra
