@@ -33,7 +33,7 @@ void runApp(const LaunchOptions& options, const Path& dataFolder) {
     const SystemClock clock;
     Runtime runtime(host, clock, options.screen.value_or(defaultContentSize()),
                     std::random_device{}());
-    const App app(runtime, {});
+    const App app(runtime, loadSettings());
     window.fileDropped.connect(app, [&](const Path& file) {
         if (const std::optional<std::string> url = host.handOver(file))
             runtime.raise(ApplicationOpen{*url});

@@ -1,7 +1,7 @@
 #include "modules/errorHandler.hpp"
 
 #include "modules/jsonFile.hpp"
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 #include "platform/runtime.hpp"
 
 #include <nlohmann/json.hpp>

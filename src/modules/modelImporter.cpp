@@ -4,7 +4,7 @@
 #include "modules/jsonFile.hpp"
 #include "modules/modelManager.hpp"
 #include "modules/modelNames.hpp"
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 #include "platform/runtime.hpp"
 
 #include <nlohmann/json.hpp>

@@ -11,13 +11,14 @@ public:
         alerts.push_back(alert);
     }
     void chooseFileToSave(const std::string& suggestedName, PathChosen chosen) override {
-        chosen(folder ? std::optional(*folder / suggestedName) : std::nullopt);
+        chosen(folder ? std::optional(*folder / typedName.value_or(suggestedName)) : std::nullopt);
     }
     void chooseFolder(PathChosen chosen) override { chosen(folder); }
 
     std::vector<Alert> alerts;
     // Where the user saves; without one the user cancels.
     std::optional<Path> folder;
+    std::optional<std::string> typedName;
 };
 
 } // namespace quibra

@@ -31,15 +31,16 @@ Qt::InputMethodHints hintsFor(Keyboard keyboard) {
 }
 
 QTextOption layoutOption(const EditorOptions& options) {
-    // A single line is aligned as a whole, by the one who scrolls it.
+    QTextOption layout;
+    layout.setTextDirection(Qt::LayoutDirectionAuto);
     if (!options.isMultiLine) {
-        QTextOption line(Qt::AlignLeft | Qt::AlignAbsolute);
-        line.setFlags(QTextOption::IncludeTrailingSpaces);
-        return line;
+        // A single line is aligned as a whole, by the one who scrolls it.
+        layout.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        layout.setFlags(QTextOption::IncludeTrailingSpaces);
+    } else if (options.align != Align::Left) {
+        layout.setAlignment(options.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignTrailing);
     }
-    if (options.align == Align::Centre)
-        return {Qt::AlignHCenter};
-    return {options.align == Align::Left ? Qt::AlignLeading : Qt::AlignTrailing};
+    return layout;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "scenes/modelLibrary/sharing.hpp"
 
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 
 namespace quibra {
 namespace {

@@ -160,7 +160,13 @@ std::vector<Path> DesktopHost::documentsAt(const std::vector<std::string>& urls)
 // The target is the file for one source, and the folder for several.
 bool DesktopHost::saveCopies(const std::vector<Path>& sources, const Path& target) {
     if (sources.size() == 1) {
-        const std::optional<std::string> bytes = files_.read(sources.front());
+        const Path& source = sources.front();
+        // With the extension added it is another name, which the user has not agreed to replace.
+        if (target.extension() != source.extension()) {
+            const Path name = target.filename() += source.extension();
+            return copyInto(target.parent_path(), source, name).has_value();
+        }
+        const std::optional<std::string> bytes = files_.read(source);
         return bytes && files_.write(target, *bytes);
     }
     return std::ranges::all_of(sources, [&](const Path& source) {

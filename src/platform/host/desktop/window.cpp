@@ -88,7 +88,6 @@ private:
     Window& window_;
     Runtime* runtime_ = nullptr; // like the view, only while the window runs
     std::unique_ptr<StageView> view_;
-    QEventLoop loop_;
     QTimer ticker_;
     Duration frameDue_{};
     bool isSuspended_ = false;
@@ -109,7 +108,7 @@ void Window::Native::run(Runtime& runtime) {
 
     frameDue_ = runtime.clock.elapsed();
     ticker_.start(0);
-    loop_.exec();
+    QApplication::exec();
     ticker_.stop();
 
     runtime.raise(ApplicationExit{});
@@ -120,7 +119,7 @@ void Window::Native::run(Runtime& runtime) {
 
 void Window::Native::frame() {
     if (hasStopSignalArrived()) {
-        loop_.quit();
+        QApplication::exit();
         return;
     }
     runtime_->frame();
@@ -197,7 +196,7 @@ void Window::Native::changeEvent(QEvent* event) {
 // The window stays until the app has heard of its exit.
 void Window::Native::closeEvent(QCloseEvent* event) {
     event->ignore();
-    loop_.quit();
+    QApplication::exit();
 }
 
 // Always as a copy: the source of an accepted move would delete the user's file.
@@ -232,11 +231,9 @@ void Window::showAlert(const Alert& alert, std::function<void(int)> pressed) {
 }
 
 void Window::chooseFileToSave(const std::string& suggestedName, PathChosen chosen) {
-    const QString name = QFile::decodeName(suggestedName.c_str());
     QFileDialog& dialog = native_->makeFileDialog("Save a copy", std::move(chosen));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QFileInfo(name).suffix());
-    dialog.selectFile(name);
+    dialog.selectFile(QFile::decodeName(suggestedName.c_str()));
     dialog.open();
 }
 

@@ -102,6 +102,20 @@ TEST_F(DesktopHostTest, ShareSheetSavesACopyOfADocumentAndOfNothingElse) {
     EXPECT_EQ(files.read(home.path() / "a %20 #.qbr"), "model");
 }
 
+TEST_F(DesktopHostTest, ACopyGetsItsExtensionAndReplacesOnlyTheFileThatWasChosen) {
+    const Path model = write(documents / "a.qbr", "new");
+    const Path old = write(home.path() / "v1.2.qbr", "old");
+    dialogs.folder = home.path();
+    dialogs.typedName = "v1.2";
+    EXPECT_TRUE(share({model}));
+    EXPECT_EQ(files.read(old), "old");
+    EXPECT_EQ(files.read(home.path() / "v1.2 2.qbr"), "new");
+
+    dialogs.typedName = "v1.2.qbr";
+    EXPECT_TRUE(share({model}));
+    EXPECT_EQ(files.read(old), "new");
+}
+
 TEST_F(DesktopHostTest, SharingIsSentOnlyOnceEveryCopyIsSaved) {
     const std::vector models{write(documents / "a.qbr", "A"), write(documents / "b.qbr", "B")};
     EXPECT_FALSE(share(models)); // cancelled

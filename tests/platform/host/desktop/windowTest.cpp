@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -171,16 +172,17 @@ TEST_F(WindowTest, AlertsShowInTurnAndKeepInputFromTheApp) {
 
 TEST_F(WindowTest, ItsOwnFileDialogDoesNotSuspendTheApp) {
     const TemporaryFolder folder;
+    QStandardPaths::setTestModeEnabled(true); // the dialog remembers its last folder
     std::optional<Path> target;
     use([&] {
-        window.chooseFileToSave("v1.2.qbr", [&](const auto& chosen) { target = chosen; });
+        window.chooseFileToSave("model.qbr", [&](const auto& chosen) { target = chosen; });
         auto* dialog = top->findChild<QFileDialog*>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        dialog->selectFile(QString::fromStdString(folder.path() / "copy"));
+        dialog->selectFile(QString::fromStdString(folder.path() / "copy.qbr"));
         static_cast<QDialog*>(dialog)->accept();
         EXPECT_TRUE(QTest::qWaitForWindowActive(top));
     });
-    EXPECT_TRUE(target && target->extension() == ".qbr" && target->parent_path() == folder.path());
+    EXPECT_EQ(target, folder.path() / "copy.qbr");
     EXPECT_THAT(systemEvents, ElementsAre("exit"));
 }
 
