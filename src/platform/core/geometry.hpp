@@ -80,6 +80,10 @@ constexpr Point bottom{0.5, 1};
 constexpr Point bottomRight{1, 1};
 } // namespace anchors
 
+constexpr double dot(Point one, Point other) {
+    return one.x * other.x + one.y * other.y;
+}
+
 inline double length(Point vector) {
     return std::hypot(vector.x, vector.y);
 }

@@ -3,18 +3,25 @@
 #include "platform/physics/physicsWorld.hpp"
 
 namespace quibra {
+namespace {
+
+// Speeds are worked out from a model's values, which may be infinite or no number at all.
+Point tamed(Point velocity) {
+    const auto tame = [](double speed) {
+        return std::isnan(speed) ? 0 : std::clamp(speed, -1e6, 1e6);
+    };
+    return {tame(velocity.x), tame(velocity.y)};
+}
+
+} // namespace
 
 ParticleSystem::ParticleSystem(PhysicsWorld& world, const ParticleSystemParams& params)
-    : world_(world), params_(params) {
+    : world_(world), params_(params), solver_(params.radius, params.viscousStrength, PhysicsWorld::stepSeconds), grid_(solver_.reach()) {
     world_.systems_.push_back(this);
 }
 
 ParticleSystem::~ParticleSystem() {
     std::erase(world_.systems_, this);
-}
-
-int ParticleSystem::count() const {
-    return static_cast<int>(particles_.size());
 }
 
 bool ParticleSystem::create(const ParticleParams& particle) {
@@ -24,7 +31,12 @@ bool ParticleSystem::create(const ParticleParams& particle) {
     }
     if (!std::isfinite(particle.position.x + particle.position.y))
         return false;
-    particles_.push_back(particle);
+    const auto channel = [](double value) { return value > 0 ? float(std::min(value, 1.0)) : 0; };
+    const auto [red, green, blue, alpha] = particle.color;
+    grid_.add({.position = particle.position,
+               .velocity = tamed(particle.velocity),
+               .color = Channels{channel(red), channel(green), channel(blue), channel(alpha)},
+               .kind = particle.kind});
     return true;
 }
 
@@ -40,37 +52,53 @@ int ParticleSystem::createMany(double amount, const std::function<ParticleParams
 }
 
 int ParticleSystem::countInBox(const Box& box) const {
-    return static_cast<int>(queryBox(box).size());
+    int found = 0;
+    grid_.forEachIn(box, [&](std::size_t) { ++found; });
+    return found;
 }
 
 std::vector<Point> ParticleSystem::queryBox(const Box& box) const {
     std::vector<Point> found;
-    for (const auto& particle : particles_) {
-        if (box.contains(particle.position))
-            found.push_back(particle.position);
-    }
+    grid_.forEachIn(box, [&](std::size_t index) { found.push_back(particles()[index].position); });
     return found;
 }
 
 void ParticleSystem::setVelocityInBox(const Box& box, Point velocity) {
-    for (auto& particle : particles_) {
-        if (box.contains(particle.position))
-            particle.velocity = velocity;
-    }
+    grid_.forEachIn(
+        box, [&](std::size_t index) { grid_.particles()[index].velocity = tamed(velocity); });
+}
+
+template <class Test>
+int ParticleSystem::destroyIf(const Box& box, Test isDoomed) {
+    // Small boxes come by the thousand, and each would have to look at every unsorted particle.
+    constexpr std::size_t unsortedLimit = 256;
+    if (grid_.unsortedCount() > unsortedLimit)
+        grid_.sort();
+    const int before = count();
+    grid_.forEachIn(box, [&](std::size_t index) {
+        if (isDoomed(particles()[index].position))
+            grid_.destroy(index);
+    });
+    return before - count();
 }
 
 int ParticleSystem::destroyInBox(const Box& box) {
-    return static_cast<int>(
-        std::erase_if(particles_, [&](const auto& each) { return box.contains(each.position); }));
+    return destroyIf(box, [](Point) { return true; });
 }
 
 int ParticleSystem::destroyInCircle(Point centre, double radius) {
-    return static_cast<int>(std::erase_if(
-        particles_, [&](const auto& each) { return distance(each.position, centre) <= radius; }));
+    return destroyIf(Box::around(centre, {2 * radius, 2 * radius}), [&](Point position) {
+        return dot(position - centre, position - centre) <= radius * radius;
+    });
 }
 
 void ParticleSystem::clear() {
-    particles_.clear();
+    grid_.clear();
+}
+
+void ParticleSystem::advance(std::span<const Wall> walls, Point gravity) {
+    if (count() > 0)
+        solver_.advance(grid_, walls, gravity * params_.gravityScale);
 }
 
 } // namespace quibra

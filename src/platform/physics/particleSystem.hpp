@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/core/color.hpp"
-#include "platform/core/geometry.hpp"
 #include "platform/core/lifetime.hpp"
+#include "platform/physics/liquidSolver.hpp"
 
 #include <functional>
 #include <vector>
@@ -12,8 +12,6 @@
 namespace quibra {
 
 class PhysicsWorld;
-
-enum class ParticleKind { Water, Viscous };
 
 // Particles never expire, and those that touch mix their colours.
 struct ParticleParams {
@@ -37,7 +35,7 @@ public:
     ~ParticleSystem();
 
     double radius() const { return params_.radius; }
-    int count() const;
+    int count() const { return grid_.livingCount(); }
 
     // False when the world has no room, which the world remembers, or the position is not finite.
     bool create(const ParticleParams& particle);
@@ -56,10 +54,20 @@ public:
     int destroyInCircle(Point centre, double radius);
     void clear();
 
+    // For drawing: every particle, among them some that are marked as destroyed.
+    std::span<const Particle> particles() const { return grid_.particles(); }
+
 private:
+    friend class PhysicsWorld;
+
+    void advance(std::span<const Wall> walls, Point gravity);
+    template <class Test>
+    int destroyIf(const Box& box, Test isDoomed);
+
     PhysicsWorld& world_;
     ParticleSystemParams params_;
-    std::vector<ParticleParams> particles_;
+    LiquidSolver solver_;
+    ParticleGrid grid_;
 };
 
 } // namespace quibra

@@ -15,6 +15,8 @@ bool touch(const BodyParams& one, const BodyParams& other) {
 void PhysicsWorld::step() {
     if (paused_)
         return;
+    if (particleCount() > 0)
+        moveLiquid();
     reportCollisions();
 }
 
@@ -27,16 +29,31 @@ int PhysicsWorld::particleCount() const {
 
 PhysicsWorld::BodyId PhysicsWorld::addBody(BodyParams params) {
     bodies_.emplace(++newestBody_, std::move(params));
+    walls_.reset();
     return newestBody_;
 }
 
 void PhysicsWorld::removeBody(BodyId id) {
     bodies_.erase(id);
     listeningBodies_.erase(id);
+    walls_.reset();
 }
 
 void PhysicsWorld::setSensor(BodyId id, bool isSensor) {
     bodies_.at(id).isSensor = isSensor;
+    walls_.reset();
+}
+
+void PhysicsWorld::moveLiquid() {
+    if (!walls_) {
+        walls_.emplace();
+        for (const auto& [id, body] : bodies_) {
+            if (!body.isSensor)
+                walls_->emplace_back(body.shape);
+        }
+    }
+    for (ParticleSystem* system : systems_)
+        system->advance(*walls_, gravity_);
 }
 
 void PhysicsWorld::reportCollisions() {

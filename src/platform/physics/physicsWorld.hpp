@@ -4,6 +4,7 @@
 
 #include "platform/core/signal.hpp"
 #include "platform/physics/body.hpp"
+#include "platform/physics/wall.hpp"
 
 #include <map>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     BodyId addBody(BodyParams params);
     void removeBody(BodyId id);
     void setSensor(BodyId id, bool isSensor);
+    void moveLiquid();
     void reportCollisions();
 
     Point gravity_; // points per second squared
@@ -59,6 +61,8 @@ private:
     BodyId newestBody_ = 0;
     std::map<BodyId, BodyParams> bodies_;
     std::map<BodyId, ListeningBody> listeningBodies_;
+    // The solid bodies; gathered when the liquid next needs them.
+    std::optional<std::vector<Wall>> walls_;
     std::vector<ParticleSystem*> systems_;
 };
 

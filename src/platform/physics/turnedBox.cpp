@@ -6,7 +6,7 @@ namespace quibra {
 namespace {
 
 double lengthAlong(Point vector, Point axis) {
-    return std::abs(vector.x * axis.x + vector.y * axis.y);
+    return std::abs(dot(vector, axis));
 }
 
 double extentAlong(const TurnedBox& box, Point axis) {

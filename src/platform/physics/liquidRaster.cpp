@@ -1,0 +1,153 @@
+#include "platform/physics/liquidRaster.hpp"
+
+namespace quibra {
+namespace {
+
+// Smaller drops would slip between the pixels, and twinkle.
+constexpr double smallestDropRadius = 2;
+// From this depth on the liquid is evenly opaque, so that no single drop shows inside it.
+constexpr float bodyDepth = 2.6F;
+constexpr float bodyAlpha = 0.94F;
+// Colours that differ only in the other bits look the same.
+constexpr std::uint32_t visibleBits = 0xFCFCFCFC;
+
+constexpr int depth = 3; // its place in a node
+
+Channels blend(Channels from, Channels to, float share) {
+    return from + (to - from) * share;
+}
+
+} // namespace
+
+LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
+    : stamps_(drop), edgeAlpha_(float(alphaThreshold)), edgeDepth_(-std::log(1 - edgeAlpha_)) {}
+
+void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, const View& view) {
+    stamps_.setRadius(std::max(view.dropRadius, smallestDropRadius));
+    drops_.clear();
+    for (const auto particles : liquids)
+        gatherDrops(particles, view);
+    if (drops_.empty()) {
+        bitmap_ = {};
+        return;
+    }
+    fitGrid();
+    addDrops();
+    bodyColors_.resize(nodes_.size());
+    std::ranges::transform(nodes_, bodyColors_.begin(), [&](const Node& node) {
+        return node[depth] >= bodyDepth ? shade(node, 1) : 0;
+    });
+    for (int row = 0; row < rows_ - 1; ++row)
+        paintRow(row);
+}
+
+void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& view) {
+    // A drop just off the screen still reaches into it.
+    const double margin = stamps_.side() / 2 * stamps_.cellSize();
+    const Box seen = Box{0, 0, view.pixels.width, view.pixels.height}.widened(margin, margin);
+    for (const Particle& particle : particles) {
+        const Point pixel = view.origin + particle.position * view.scale;
+        if (particle.destroyed || !seen.contains(pixel))
+            continue;
+        const Node opaque{particle.color[0], particle.color[1], particle.color[2], 1};
+        drops_.push_back({static_cast<int>((pixel.x + margin) * DropStamps::placesPerPixel),
+                          static_cast<int>((pixel.y + margin) * DropStamps::placesPerPixel),
+                          opaque * (particle.color[3] / DropStamps::particleAlpha)});
+    }
+}
+
+// The grid is the drops' stamps and one empty node around them. Its nodes keep their places on the
+// screen, so the outline doesn't shimmer when the grid grows or shrinks.
+void LiquidRaster::fitGrid() {
+    const auto [left, right] = std::ranges::minmax(drops_, {}, &Drop::x);
+    const auto [top, bottom] = std::ranges::minmax(drops_, {}, &Drop::y);
+    const int places = stamps_.placesPerCell();
+    const int side = stamps_.side();
+    firstColumn_ = left.x / places - 1;
+    firstRow_ = top.y / places - 1;
+    columns_ = right.x / places - firstColumn_ + side + 1;
+    rows_ = bottom.y / places - firstRow_ + side + 1;
+    nodes_.assign(std::size_t(columns_) * rows_, Node{});
+
+    const int cell = stamps_.cellSize();
+    corner_ = Point{double(firstColumn_ + 1 - side), double(firstRow_ + 1 - side)} * cell;
+    bitmap_.width = (columns_ - 1) * cell;
+    bitmap_.height = (rows_ - 1) * cell;
+    bitmap_.pixels.assign(std::size_t(bitmap_.width) * bitmap_.height, 0);
+}
+
+void LiquidRaster::addDrops() {
+    const int places = stamps_.placesPerCell();
+    const int side = stamps_.side();
+    for (const Drop drop : drops_) {
+        const float* stamp = stamps_.at(drop.x % places, drop.y % places);
+        const int top = drop.y / places - firstRow_;
+        const int left = drop.x / places - firstColumn_;
+        for (int row = top; row < top + side; ++row) {
+            for (Node& node : std::span(&nodes_[std::size_t(row) * columns_ + left], side))
+                node += drop.weight * *stamp++;
+        }
+    }
+}
+
+// Stretches of one colour are filled at once; only the cells between them are shaded by the pixel.
+void LiquidRaster::paintRow(int row) {
+    const int cell = stamps_.cellSize();
+    const std::uint32_t* upper = &bodyColors_[std::size_t(row) * columns_];
+    const std::uint32_t* lower = upper + columns_;
+    for (int column = 0; column < columns_ - 1;) {
+        const std::uint32_t color = upper[column];
+        int end = column;
+        while (color != 0 && (((upper[end] ^ color) | (lower[end] ^ color)) & visibleBits) == 0)
+            ++end;
+        const int cells = end - column - 1;
+        if (cells < 1) {
+            shadeCell(column++, row);
+            continue;
+        }
+        for (std::size_t y = row * cell; y < std::size_t(row + 1) * cell; ++y)
+            std::fill_n(&bitmap_.pixels[y * bitmap_.width + column * cell], cells * cell, color);
+        column += cells;
+    }
+}
+
+void LiquidRaster::shadeCell(int column, int row) {
+    const Node* upper = &nodes_[std::size_t(row) * columns_ + column];
+    const Node* lower = upper + columns_;
+    const float deepest = std::max(std::max(upper[0][depth], upper[1][depth]),
+                                   std::max(lower[0][depth], lower[1][depth]));
+    if (deepest < edgeDepth_ / 2)
+        return;
+
+    // The slope of the depth tells how much of a pixel lies within the edge.
+    const int cell = stamps_.cellSize();
+    const float perPixel = 1 / float(cell);
+    const float falling = lower[1][depth] - upper[0][depth];
+    const float rising = upper[1][depth] - lower[0][depth];
+    const float slope = std::sqrt((falling * falling + rising * rising) / 2) * perPixel;
+    const float pixelsPerDepth = 1 / std::max(slope, 1e-3F);
+
+    for (int y = 0; y < cell; ++y) {
+        const Node left = blend(upper[0], lower[0], (float(y) + 0.5F) * perPixel);
+        const Node right = blend(upper[1], lower[1], (float(y) + 0.5F) * perPixel);
+        auto* pixels = &bitmap_.pixels[std::size_t(row * cell + y) * bitmap_.width + column * cell];
+        for (int x = 0; x < cell; ++x) {
+            const Node node = blend(left, right, (float(x) + 0.5F) * perPixel);
+            const float inside = (node[depth] - edgeDepth_) * pixelsPerDepth;
+            if (inside > -0.5F && node[depth] >= edgeDepth_ / 2)
+                pixels[x] = shade(node, std::min(inside + 0.5F, 1.0F));
+        }
+    }
+}
+
+std::uint32_t LiquidRaster::shade(const Node& node, float coverage) const {
+    const float thinness = std::clamp((bodyDepth - node[depth]) / (bodyDepth - edgeDepth_), 0.F, 1.F);
+    const float alpha = 255 * coverage * (bodyAlpha - (bodyAlpha - edgeAlpha_) * thinness * thinness);
+    const Node bytes = node * (alpha / node[depth]) + 0.5F;
+    const auto byte = [&](int channel) {
+        return std::uint32_t(static_cast<int>(bytes[channel]));
+    };
+    return byte(depth) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2);
+}
+
+} // namespace quibra

@@ -1,0 +1,64 @@
+// Turns particles into pixels: their drops are drawn into one layer, which is cut where its alpha
+// falls below a threshold, leaving one body of liquid with a smooth edge.
+#pragma once
+
+#include "platform/physics/dropStamps.hpp"
+#include "platform/physics/particle.hpp"
+
+namespace quibra {
+
+class LiquidRaster {
+public:
+    // The point p is drawn at the pixel origin + p * scale.
+    struct View {
+        Point origin;
+        double scale = 1;
+        double dropRadius = 1; // pixels
+        Size pixels;           // of the screen; nothing is drawn for what lies beyond
+
+        bool operator==(const View&) const = default;
+    };
+
+    LiquidRaster(const Bitmap& drop, double alphaThreshold);
+
+    void draw(std::span<const std::span<const Particle>> liquids, const View& view);
+
+    // Covers only the part of the screen that holds liquid, and may be empty.
+    const Bitmap& bitmap() const { return bitmap_; }
+    // The pixel of the screen at the bitmap's top left.
+    Point corner() const { return corner_; }
+
+private:
+    // Red, green and blue, each weighted by depth, and the depth.
+    using Node = Channels;
+
+    struct Drop {
+        int x; // in the stamps' places, from the margin's edge
+        int y;
+        Node weight;
+    };
+
+    void gatherDrops(std::span<const Particle> particles, const View& view);
+    void fitGrid();
+    void addDrops();
+    void paintRow(int row);
+    void shadeCell(int column, int row);
+    std::uint32_t shade(const Node& node, float coverage) const;
+
+    DropStamps stamps_;
+    float edgeAlpha_;
+    float edgeDepth_;
+
+    std::vector<Drop> drops_;
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> bodyColors_; // by node; 0 outside the body
+
+    Bitmap bitmap_;
+    Point corner_;
+};
+
+} // namespace quibra

@@ -1,0 +1,149 @@
+#include "platform/physics/particleGrid.hpp"
+
+#include <array>
+#include <limits>
+#include <numeric>
+
+namespace quibra {
+namespace {
+
+// Farther cells share the last number, which costs time there but loses nothing.
+constexpr double lastCell = 1 << 30;
+// Liquid at rest gives a particle about 17 candidates.
+constexpr std::size_t candidateLimit = 32;
+
+} // namespace
+
+void ParticleGrid::destroy(std::size_t index) {
+    particles_[index].destroyed = true;
+    ++destroyedCount_;
+}
+
+void ParticleGrid::clear() {
+    *this = ParticleGrid(cellSize_);
+}
+
+ParticleGrid::Key ParticleGrid::keyAt(Point position) const {
+    const auto cell = [perCell = 1 / cellSize_](double place, double low, double high) {
+        const double offset = std::min(std::max(place, low), high) - low;
+        return static_cast<Key>(static_cast<std::int32_t>(std::min(offset * perCell, lastCell)));
+    };
+    return cell(position.y, bounds_.top, bounds_.bottom) * rowLength_ +
+           cell(position.x, bounds_.left, bounds_.right);
+}
+
+void ParticleGrid::measureBounds() {
+    constexpr double far = std::numeric_limits<double>::max();
+    Box bounds{far, far, -far, -far};
+    for (const Particle& particle : particles_) {
+        const auto [x, y] = particle.position;
+        bounds = bounds.joined({x, y, x, y});
+    }
+    bounds_ = bounds;
+    // An empty column ends each row, so that no cell has a neighbour across the row's end.
+    rowLength_ = keyAt({bounds.right, bounds.top}) + 2;
+}
+
+void ParticleGrid::sort() {
+    if (livingCount() == 0) {
+        particles_.clear();
+        keys_.clear();
+        destroyedCount_ = 0;
+        return;
+    }
+    measureBounds();
+    entries_.resize(livingCount());
+    auto entry = entries_.begin();
+    for (std::uint32_t index = 0; index < particles_.size(); ++index) {
+        if (!particles_[index].destroyed)
+            *entry++ = {keyAt(particles_[index].position), index};
+    }
+    sortEntries();
+
+    keys_.resize(entries_.size());
+    spareParticles_.resize(entries_.size());
+    for (std::size_t place = 0; place < entries_.size(); ++place) {
+        keys_[place] = entries_[place].key;
+        spareParticles_[place] = particles_[entries_[place].index];
+    }
+    particles_.swap(spareParticles_);
+    destroyedCount_ = 0;
+}
+
+// A radix sort, which takes linear time and is stable.
+void ParticleGrid::sortEntries() {
+    constexpr int digitBits = 8;
+    constexpr Key digitMask = (1 << digitBits) - 1;
+    const Key lastKey = keyAt({bounds_.right, bounds_.bottom});
+    spareEntries_.resize(entries_.size());
+    for (int shift = 0; shift < 64 && lastKey >> shift != 0; shift += digitBits) {
+        std::array<std::uint32_t, digitMask + 1> places{};
+        for (const Entry& entry : entries_)
+            ++places[entry.key >> shift & digitMask];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0U);
+        for (const Entry& entry : entries_)
+            spareEntries_[places[entry.key >> shift & digitMask]++] = entry;
+        entries_.swap(spareEntries_);
+    }
+}
+
+ParticleGrid::Run ParticleGrid::nextRun(const Box& box, std::size_t start) const {
+    if (!box.intersects(bounds_))
+        return {};
+    const Key firstKey = keyAt({box.left, box.top});
+    const Key lastKey = keyAt({box.right, box.bottom});
+    auto begin = std::lower_bound(keys_.begin() + start, keys_.end(), firstKey);
+    while (begin != keys_.end() && *begin <= lastKey) {
+        const Key row = *begin - *begin % rowLength_;
+        begin = std::lower_bound(begin, keys_.end(), row + firstKey % rowLength_);
+        const auto end = std::upper_bound(begin, keys_.end(), row + lastKey % rowLength_);
+        if (begin != end)
+            return {std::size_t(begin - keys_.begin()), std::size_t(end - keys_.begin())};
+        begin = std::lower_bound(begin, keys_.end(), row + rowLength_);
+    }
+    return {};
+}
+
+std::span<const ParticlePair> ParticleGrid::findPairs() {
+    const std::size_t count = keys_.size();
+    const double reachSquared = cellSize_ * cellSize_;
+    const auto advance = [&](std::size_t& cursor, Key key) {
+        while (cursor < count && keys_[cursor] < key)
+            ++cursor;
+    };
+    std::size_t found = 0;
+    // Each particle looks ahead only: to the end of the next cell, and at the three cells below.
+    Run beside{};
+    Run below{};
+    for (std::uint32_t index = 0; index < count; ++index) {
+        beside.begin = index + 1;
+        advance(beside.end, keys_[index] + 2);
+        advance(below.begin, keys_[index] + rowLength_ - 1);
+        advance(below.end, keys_[index] + rowLength_ + 2);
+        if (pairs_.size() < found + candidateLimit)
+            pairs_.resize(2 * found + candidateLimit);
+
+        const Point position = particles_[index].position;
+        const std::size_t besideCount = beside.end - beside.begin;
+        const std::size_t candidates = besideCount + below.end - below.begin;
+        const auto consider = [&](std::size_t candidate) {
+            const std::size_t other =
+                candidate + (candidate < besideCount ? beside.begin : below.begin - besideCount);
+            // Written always and kept if near: a branch here could not be predicted.
+            const Point offset = particles_[other].position - position;
+            pairs_[found] = {index, static_cast<std::uint32_t>(other)};
+            found += dot(offset, offset) < reachSquared;
+        };
+        if (candidates <= candidateLimit) {
+            for (std::size_t candidate = 0; candidate < candidates; ++candidate)
+                consider(candidate);
+        } else {
+            const std::size_t first = index * 7919 % candidates;
+            for (std::size_t sample = 0; sample < candidateLimit; ++sample)
+                consider((first + sample * candidates) / candidateLimit);
+        }
+    }
+    return {pairs_.data(), found};
+}
+
+} // namespace quibra

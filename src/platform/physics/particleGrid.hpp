@@ -1,0 +1,89 @@
+// Keeps particles in one array, sorted by the cell of an unbounded square grid in which they lie,
+// row by row. Neighbours are then close in memory, and a region is found by binary search.
+#pragma once
+
+#include "platform/physics/particle.hpp"
+
+#include <span>
+#include <vector>
+
+namespace quibra {
+
+// Two places in the array of particles.
+struct ParticlePair {
+    std::uint32_t first;
+    std::uint32_t second;
+};
+
+class ParticleGrid {
+public:
+    explicit ParticleGrid(double cellSize) : cellSize_(cellSize) {}
+
+    // Destroyed ones included. Whoever moves a particle must sort before the next search.
+    std::span<Particle> particles() { return particles_; }
+    std::span<const Particle> particles() const { return particles_; }
+    int livingCount() const { return static_cast<int>(particles_.size() - destroyedCount_); }
+    // Those added since the last sort, which every search has to look at.
+    std::size_t unsortedCount() const { return particles_.size() - keys_.size(); }
+    bool isTidy() const { return unsortedCount() == 0 && destroyedCount_ == 0; }
+    // Holds every sorted particle.
+    const Box& bounds() const { return bounds_; }
+
+    void add(const Particle& particle) { particles_.push_back(particle); }
+    void destroy(std::size_t index);
+    void clear();
+    // Also drops the destroyed. Particles of one cell keep their order.
+    void sort();
+
+    // Calls `visit` with the index of each living particle in the box.
+    template <class Visit>
+    void forEachIn(const Box& box, Visit&& visit) const {
+        const auto search = [&](Run run) {
+            for (std::size_t index = run.begin; index < run.end; ++index) {
+                if (box.contains(particles_[index].position) && !particles_[index].destroyed)
+                    visit(index);
+            }
+        };
+        for (Run run = nextRun(box, 0); run.begin < run.end; run = nextRun(box, run.end))
+            search(run);
+        search({keys_.size(), particles_.size()});
+    }
+
+    // The pairs less than a cell apart, in a tidy grid; valid until the next call. Where particles
+    // are crammed it is an even sample of them, so that the work per particle is bounded.
+    std::span<const ParticlePair> findPairs();
+
+private:
+    // Numbers the cells within the bounds, row by row.
+    using Key = std::uint64_t;
+
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+    };
+    struct Entry {
+        Key key;
+        std::uint32_t index;
+    };
+
+    Key keyAt(Point position) const;
+    void measureBounds();
+    void sortEntries();
+    // The first stretch of particles, from `start` on, that lies in one row of the box's cells.
+    Run nextRun(const Box& box, std::size_t start) const;
+
+    double cellSize_;
+    std::vector<Particle> particles_;
+    std::vector<Key> keys_;
+    std::size_t destroyedCount_ = 0;
+    Box bounds_;
+    Key rowLength_ = 1;
+
+    // Scratch memory, kept to spare the allocations.
+    std::vector<Entry> entries_;
+    std::vector<Entry> spareEntries_;
+    std::vector<Particle> spareParticles_;
+    std::vector<ParticlePair> pairs_;
+};
+
+} // namespace quibra

@@ -1,0 +1,76 @@
+#include "platform/physics/wallContacts.hpp"
+
+namespace quibra {
+namespace {
+
+using Contact = WallContacts::Contact;
+
+Point slide(Point from, Point to, std::span<const Contact> contacts) {
+    // A move that still meets a wall after so many turns is wedged, and is not made.
+    constexpr int turns = 4;
+    for (int turn = 0; turn < turns; ++turn) {
+        std::optional<Wall::Hit> first;
+        for (const Contact& contact : contacts) {
+            if (dot(from - to, contact.direction) < contact.distance)
+                continue;
+            const auto hit = contact.wall->hit(from, to);
+            if (hit && (!first || hit->share < first->share))
+                first = hit;
+        }
+        if (!first)
+            return to;
+        to += first->correction;
+    }
+    return from;
+}
+
+} // namespace
+
+bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls) {
+    bool moved = false;
+    for (const Wall& wall : walls) {
+        grid.forEachIn(wall.bounds(), [&](std::size_t index) {
+            Point& position = grid.particles()[index].position;
+            if (wall.contains(position)) {
+                position = wall.wayOut(position, walls);
+                moved = true;
+            }
+        });
+    }
+    return moved;
+}
+
+void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, double reach) {
+    contacts_.clear();
+    for (const Wall& wall : walls) {
+        const auto known = std::ssize(contacts_);
+        grid.forEachIn(wall.bounds().widened(reach, reach), [&](std::size_t index) {
+            const Point gap = wall.gapTo(grid.particles()[index].position);
+            if (dot(gap, gap) <= reach * reach)
+                contacts_.push_back({static_cast<std::uint32_t>(index), &wall});
+        });
+        std::ranges::inplace_merge(contacts_, contacts_.begin() + known, {}, &Contact::particle);
+    }
+}
+
+std::span<const Contact> WallContacts::measureGaps(std::span<const Point> positions) {
+    for (Contact& contact : contacts_) {
+        const Point gap = contact.wall->gapTo(positions[contact.particle]);
+        contact.distance = std::sqrt(dot(gap, gap));
+        contact.direction = contact.distance > 0 ? gap / contact.distance : Point{};
+    }
+    return contacts_;
+}
+
+void WallContacts::confine(std::span<const Point> starts, std::span<Point> ends) const {
+    for (auto first = contacts_.begin(); first != contacts_.end();) {
+        const std::uint32_t particle = first->particle;
+        auto last = first + 1;
+        while (last != contacts_.end() && last->particle == particle)
+            ++last;
+        ends[particle] = slide(starts[particle], ends[particle], {first, last});
+        first = last;
+    }
+}
+
+} // namespace quibra

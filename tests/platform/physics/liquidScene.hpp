@@ -1,0 +1,128 @@
+// Tanks and pipes that treat the liquid as a model's containers and pipes do, on a screen 1024
+// points wide. The liquid's tests and benchmarks share them.
+#pragma once
+
+#include "platform/core/random.hpp"
+#include "platform/physics/particleSystem.hpp"
+#include "platform/physics/physicsWorld.hpp"
+
+namespace quibra::liquidScene {
+
+constexpr double screenWidth = 1024;
+constexpr double thickness = 0.02 * screenWidth;
+constexpr std::array particleSizes{0.004, 0.006, 0.008};
+constexpr Color pink = Color::hex(0xE91E63).withAlpha(0.8);
+constexpr Box everywhere{-1e12, -1e12, 1e12, 1e12};
+
+struct Scene {
+    explicit Scene(double particleSize = 0.008, std::uint64_t seed = 1)
+        : liquid(world, {.radius = particleSize * screenWidth, .gravityScale = 2}), random(seed) {
+        world.setGravity({0, 19.6});
+        world.start();
+    }
+
+    void addWall(Point place, Point anchor, Size size, double rotation = 0) {
+        walls.emplace_back(world, BodyParams{TurnedBox::anchored(place, anchor, size, rotation)});
+    }
+    void run(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            world.step();
+    }
+
+    PhysicsWorld world;
+    ParticleSystem liquid;
+    Random random;
+    std::vector<Body> walls;
+};
+
+struct Tank {
+    static constexpr Size usualSize{0.35 * screenWidth, 0.25 * screenWidth};
+
+    explicit Tank(Scene& into, Point centre = {512, 384}, Size size = usualSize)
+        : scene(into), box(Box::around(centre, size)) {
+        const double r = scene.liquid.radius();
+        scene.addWall(box.at({0.5, 0.98}) - Point{0, r}, anchors::top, {size.width, thickness});
+        scene.addWall(box.at({0.01, 0.5}) + Point{r, 0}, anchors::right, {thickness, size.height});
+        scene.addWall(box.at({0.99, 0.5}) - Point{r, 0}, anchors::left, {thickness, size.height});
+        const Size bevel{0.12 * size.width, thickness};
+        const double in = bevel.width / 3;
+        scene.addWall({box.left + in, box.bottom - in}, anchors::centre, bevel, 45);
+        scene.addWall({box.right - in, box.bottom - in}, anchors::centre, bevel, -45);
+    }
+
+    void addLid() const {
+        scene.addWall(box.at({0.5, 0.02}) - Point{0, scene.liquid.radius()}, anchors::top,
+                      {box.width(), thickness});
+    }
+    // The starting liquid.
+    void pour(int count, Color color = pink) const { fill(count, {0.05, 0.45, 0.85, 0.95}, color); }
+    // A correction during a run.
+    void addAtFloor(int count, Color color = pink) const {
+        fill(count, {0.4, 0.84, 0.8, 0.92}, color);
+    }
+
+    int count() const {
+        return scene.liquid.countInBox(box.widened(-thickness / 4, -thickness / 4));
+    }
+    bool isRimWet() const {
+        const Box rim{box.left, box.top, box.right, box.top};
+        return scene.liquid.countInBox(rim.widened(0, scene.liquid.radius())) > 0;
+    }
+
+    Scene& scene;
+    Box box;
+
+private:
+    void fill(int count, Box shares, Color color) const {
+        scene.liquid.createMany(count, [&] {
+            const Point share = shares.at({scene.random.unit(), scene.random.unit()});
+            return ParticleParams{box.at(share), {}, color, ParticleKind::Viscous};
+        });
+    }
+};
+
+// Flows to the right.
+struct Pipe {
+    static constexpr Size size{0.18 * screenWidth, 0.1 * screenWidth};
+    static constexpr double bore = size.height - 2 * thickness;
+
+    Pipe(Scene& into, Point centre) : scene(into), box(Box::around(centre, size)) {
+        const Point middle = centre - Point{scene.liquid.radius(), 0};
+        const Size side{0.9 * size.width, thickness};
+        scene.addWall(middle + Point{0, bore / 2}, anchors::top, side, 0.8);
+        scene.addWall(middle - Point{0, bore / 2}, anchors::bottom, side, -0.8);
+        scene.addWall({box.left + thickness, centre.y}, anchors::right,
+                      {1.5 * thickness, size.height});
+    }
+    // Against a tank's left wall, half way up.
+    explicit Pipe(const Tank& sink)
+        : Pipe(sink.scene, sink.box.at(anchors::left) +
+                               Point{0.008 * screenWidth - 0.97 * size.width / 2, 0}) {}
+
+    void feed(int count) const {
+        release(count, 70, {box.left + thickness, -0.4, box.left + 1.25 * thickness, 0.4});
+    }
+    // Carries what has reached the outlet through the sink's wall.
+    void handOver() const {
+        const double r = scene.liquid.radius();
+        const int count =
+            scene.liquid.destroyInBox({box.right - 6 * r, box.top, box.right, box.bottom});
+        release(count, 90, {box.right + r, -0.15, box.right + 3 * r, 0.55});
+    }
+    int count() const { return scene.liquid.countInBox(box); }
+
+    Scene& scene;
+    Box box;
+
+private:
+    // The place's top and bottom are shares of the bore, from the centre line.
+    void release(int count, double haste, Box place) const {
+        const double speed = count * std::pow(scene.liquid.radius(), 2) / bore * haste;
+        scene.liquid.createMany(count, [&] {
+            const auto [x, share] = place.at({scene.random.unit(), scene.random.unit()});
+            return ParticleParams{{x, box.centre().y + share * bore}, {speed, 0}, pink};
+        });
+    }
+};
+
+} // namespace quibra::liquidScene
