@@ -1,9 +1,19 @@
 #include "DUV/quibraEngine/fluidInfra.hpp"
 
-namespace quibra {
+#include "platform/display/group.hpp"
 
-FluidInfra::FluidInfra(PhysicsWorld& world, Group&, double screenWidth)
-    : world_(world), screenWidth_(screenWidth) {
+namespace quibra {
+namespace {
+
+constexpr auto dropPicture = "DUV/quibraEngine/drop1.png";
+constexpr double alphaThreshold = 0.6;
+
+} // namespace
+
+FluidInfra::FluidInfra(PhysicsWorld& world, Group& parent, double screenWidth)
+    : world_(world), screenWidth_(screenWidth),
+      picture_(parent.add<LiquidPicture>(world, dropPicture, alphaThreshold)) {
+    picture_->setName("liquid");
     makeParticleSystem(defaultParticleSize);
 }
 
@@ -14,8 +24,11 @@ void FluidInfra::makeParticleSystem(std::optional<double> particleSize) {
                                       .viscousStrength = 0.5};
     positive_.emplace(world_, params);
     negative_.emplace(world_, params);
+    picture_->setImageRadius(2 * params.radius);
 }
 
-void FluidInfra::adjustPosScale(Point, double) {}
+void FluidInfra::adjustPosScale(Point viewPosition, double viewScale) {
+    picture_->setView(viewPosition, viewScale);
+}
 
 } // namespace quibra

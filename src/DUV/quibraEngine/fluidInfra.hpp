@@ -2,14 +2,12 @@
 // drawn together as one picture that follows the canvas's view.
 #pragma once
 
+#include "platform/physics/liquidPicture.hpp"
 #include "platform/physics/particleSystem.hpp"
 
 #include <optional>
 
 namespace quibra {
-
-class Group;
-class PhysicsWorld;
 
 class FluidInfra {
 public:
@@ -42,6 +40,7 @@ private:
     double screenWidth_;
     std::optional<ParticleSystem> positive_;
     std::optional<ParticleSystem> negative_;
+    Displayed<LiquidPicture> picture_;
 };
 
 } // namespace quibra

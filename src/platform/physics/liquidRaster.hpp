@@ -24,7 +24,7 @@ public:
     void draw(std::span<const std::span<const Particle>> liquids, const View& view);
 
     // Covers only the part of the screen that holds liquid, and may be empty.
-    const Bitmap& bitmap() const { return bitmap_; }
+    Bitmap& bitmap() { return bitmap_; }
     // The pixel of the screen at the bitmap's top left.
     Point corner() const { return corner_; }
 

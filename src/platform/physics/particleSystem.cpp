@@ -16,11 +16,14 @@ Point tamed(Point velocity) {
 } // namespace
 
 ParticleSystem::ParticleSystem(PhysicsWorld& world, const ParticleSystemParams& params)
-    : world_(world), params_(params), solver_(params.radius, params.viscousStrength, PhysicsWorld::stepSeconds), grid_(solver_.reach()) {
+    : world_(world), params_(params),
+      solver_(params.radius, params.viscousStrength, PhysicsWorld::stepSeconds),
+      grid_(solver_.reach()) {
     world_.systems_.push_back(this);
 }
 
 ParticleSystem::~ParticleSystem() {
+    clear();
     std::erase(world_.systems_, this);
 }
 
@@ -29,7 +32,7 @@ bool ParticleSystem::create(const ParticleParams& particle) {
         world_.refused_ = true;
         return false;
     }
-    if (!std::isfinite(particle.position.x + particle.position.y))
+    if (!isFinite(particle.position))
         return false;
     const auto channel = [](double value) { return value > 0 ? float(std::min(value, 1.0)) : 0; };
     const auto [red, green, blue, alpha] = particle.color;
@@ -37,6 +40,7 @@ bool ParticleSystem::create(const ParticleParams& particle) {
                .velocity = tamed(particle.velocity),
                .color = Channels{channel(red), channel(green), channel(blue), channel(alpha)},
                .kind = particle.kind});
+    world_.liquidChanged.emit();
     return true;
 }
 
@@ -79,6 +83,8 @@ int ParticleSystem::destroyIf(const Box& box, Test isDoomed) {
         if (isDoomed(particles()[index].position))
             grid_.destroy(index);
     });
+    if (count() != before)
+        world_.liquidChanged.emit();
     return before - count();
 }
 
@@ -93,7 +99,10 @@ int ParticleSystem::destroyInCircle(Point centre, double radius) {
 }
 
 void ParticleSystem::clear() {
+    const bool heldAny = count() > 0;
     grid_.clear();
+    if (heldAny)
+        world_.liquidChanged.emit();
 }
 
 void ParticleSystem::advance(std::span<const Wall> walls, Point gravity) {

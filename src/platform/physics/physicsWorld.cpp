@@ -54,6 +54,7 @@ void PhysicsWorld::moveLiquid() {
     }
     for (ParticleSystem* system : systems_)
         system->advance(*walls_, gravity_);
+    liquidChanged.emit();
 }
 
 void PhysicsWorld::reportCollisions() {

@@ -37,6 +37,11 @@ public:
     bool wasRefused() const { return refused_; }
     void clearRefusal() { refused_ = false; }
 
+    const std::vector<ParticleSystem*>& particleSystems() const { return systems_; }
+
+    // Particles have come, gone or moved.
+    Signal<> liquidChanged;
+
 private:
     friend class Body;
     friend class ParticleSystem;
