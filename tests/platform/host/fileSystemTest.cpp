@@ -1,0 +1,101 @@
+#include "platform/host/fileSystem.hpp"
+
+#include "driver/temporaryFolder.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace quibra {
+namespace {
+
+using testing::ElementsAre;
+
+// While it lives, no file of this process can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        const rlimit limit{bytes, oldLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit oldLimit_{};
+    void (*oldHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Files : public testing::Test {
+protected:
+    std::vector<std::string> names() const {
+        std::vector<std::string> listed;
+        for (const auto& entry : files.list(folder))
+            listed.push_back(entry.name);
+        return listed;
+    }
+
+    TemporaryFolder temporary;
+    const Path folder = temporary.path();
+    const Path model = folder / "a.qbr";
+    FileSystem files;
+};
+
+TEST_F(Files, AreReplacedWholeUnderEvenTheLongestName) {
+    const std::string name = std::string(251, 'n') + ".qbr";
+    const std::string bytes = std::string(200'000, '\0') + "end";
+    constexpr auto ownerOnly = std::filesystem::perms{0600};
+    ASSERT_TRUE(files.write(folder / name, "old"));
+    permissions(folder / name, ownerOnly);
+    ASSERT_TRUE(files.write(folder / name, bytes));
+    EXPECT_EQ(files.read(folder / name), bytes);
+    EXPECT_EQ(status(folder / name).permissions(), ownerOnly);
+    EXPECT_THAT(names(), ElementsAre(name));
+}
+
+TEST_F(Files, ADiskThatFillsInMidWriteLeavesTheOldFileAndNoLitter) {
+    files.write(model, "old");
+    const std::string large(5000, 'x');
+    const bool anySucceeded = [&] {
+        const FullDisk full(1000);
+        return files.write(model, large) || files.create(folder / "b.qbr", large);
+    }();
+    EXPECT_FALSE(anySucceeded);
+    EXPECT_EQ(files.read(model), "old");
+    EXPECT_THAT(names(), ElementsAre("a.qbr"));
+}
+
+TEST_F(Files, ImpossibleTargetsAreRefusedWithoutATrace) {
+    create_directory(folder / "dir");
+    for (const std::string& name : {std::string("dir"), std::string("missing/a"),
+                                    std::string(256, 'n'), std::string("a\0b", 3)}) {
+        EXPECT_FALSE(files.write(folder / name, "x")) << name;
+        EXPECT_FALSE(files.create(folder / name, "x")) << name;
+        EXPECT_FALSE(files.remove(folder / name)) << name;
+    }
+    EXPECT_THAT(names(), ElementsAre("dir"));
+}
+
+TEST_F(Files, CreatingNeverReplaces) {
+    EXPECT_TRUE(files.create(model, "first"));
+    EXPECT_FALSE(files.create(model, "second"));
+    EXPECT_EQ(files.createUnderFreeName(folder, "a.qbr", "third"), "a 2.qbr");
+    EXPECT_EQ(files.createUnderFreeName(folder, "a.qbr", "fourth"), "a 3.qbr");
+    EXPECT_EQ(files.read(model), "first");
+    EXPECT_THAT(names(), ElementsAre("a 2.qbr", "a 3.qbr", "a.qbr"));
+}
+
+TEST_F(Files, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const Path& path : {folder, folder / "pipe", model, Path("/dev/zero")})
+        EXPECT_EQ(files.read(path), std::nullopt) << path;
+    EXPECT_TRUE(files.list(folder / "missing").empty());
+}
+
+} // namespace
+} // namespace quibra
