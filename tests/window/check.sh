@@ -5,10 +5,60 @@ set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
 
-start_app
-expect "the launch is counted" holds Support/appData.json '"sessionCount": ?1\b'
-stop_app TERM
+# refuses <what the one line says> [arguments...]
+refuses() {
+    local status=0
+    "$quibra" --data-dir "$data" "${@:2}" >"$work/output" 2>&1 || status=$?
+    ((status == 1 || status == 2)) && [[ $(wc -l <"$work/output") == 1 ]] &&
+        grep -qF "$1" "$work/output" || fail "it refuses with one line: $1"
+    echo "ok: it refuses: $1"
+}
 
-start_app
-expect "the second launch is counted" holds Support/appData.json '"sessionCount": ?2\b'
-stop_app INT
+check_bad_input() {
+    refuses "unknown option" --zoom
+    refuses "can't read" "$work/missing.qbr"
+    refuses "data folder" --data-dir /dev/null/quibra
+    DISPLAY= refuses "no usable display"
+}
+
+check_launches() {
+    start_app
+    expect "the launch is counted" holds Support/appData.json '"sessionCount": ?1\b'
+    stop_app TERM
+    start_app
+    expect "the second launch is counted" holds Support/appData.json '"sessionCount": ?2\b'
+    stop_app INT
+}
+
+check_import() {
+    local file="$work/From $1 #1.qbr"
+    echo "{\"name\":\"From $1 #1\",\"_elements\":[]}" >"$file"
+    start_app --device "$1" "$file"
+    expect "$1 imports a copy" holds "Documents/From $1 #1.qbr" _elements
+    stop_app TERM
+    [[ -s $file ]] || fail "the user's own file stays"
+}
+
+# Nothing tells when the launch screen has given way to the library, so this is tried until it works.
+create_model() {
+    tap 167 168 # the "+" tile
+    sleep 0.6
+    type_text "$1"
+    xdotool key Return
+    tap 512 327 # the tick
+    holds "Documents/$1.qbr" _elements
+}
+
+check_making_a_model() {
+    echo '{"welcomeDone":true,"termsAgreed":true,"modelLibraryHelpShown":true}' \
+        >"$data/Support/appData.json"
+    start_app
+    expect "a model is named with the keyboard" create_model "Bathtub 1"
+    stop_app TERM
+}
+
+check_bad_input
+check_launches
+check_import ios
+check_import android
+check_making_a_model
