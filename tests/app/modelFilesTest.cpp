@@ -1,0 +1,237 @@
+#include "platform/host/assets.hpp"
+#include "support/libraryDriver.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quibra {
+namespace {
+
+using namespace testing;
+
+constexpr auto incompatible = "Sorry!: The file you're trying to import is incompatible with Quibra";
+constexpr auto cannotImport = "Oh oh: I can't import the file. Move the file into the Quibra "
+                              "documents folder in the iOS Files app and try again please.";
+
+Files inbox(LibraryDriver& app) {
+    return filesIn(app.host().documentsFolder() / "Inbox");
+}
+
+TEST(Import, GivesAModelTheFirstFreeNameOnEitherPlatform) {
+    for (const Os os : {Os::Ios, Os::Android}) {
+        DriverOptions options = withModels({"Lake #1"}, os);
+        options.documents["Lake #1 2.qbr"] = "unlisted";
+        LibraryDriver app(options);
+        app.handOver("Lake #1.qbr", modelText("Lake #1", 9999));
+        EXPECT_THAT(app.listed(), ElementsAre("Lake #1 3", "Lake #1"));
+        EXPECT_TRUE(app.shows("Lake #1 3"));
+        EXPECT_THAT(app.documents(), IsSupersetOf(options.documents));
+        EXPECT_THAT(inbox(app), IsEmpty());
+        EXPECT_THAT(app.alerts(), IsEmpty());
+    }
+}
+
+TEST(Import, MakesNamesHarmless) {
+    LibraryDriver ios;
+    ios.handOver("a.qbr", modelText("../../up\\n", 2));
+    ios.handOver("b.qbr", modelText("..", 1));
+    EXPECT_THAT(ios.documents(), ElementsAre(Key("..-..-up.qbr"), Key("Imported model.qbr")));
+
+    LibraryDriver android(withModels({}, Os::Android));
+    android.handOver("two\nlines.qbr", modelText("a"));
+    EXPECT_THAT(android.documents(), ElementsAre(Key("two-lines.qbr")));
+}
+
+TEST(Import, TakesTheLaunchFileAlsoWhereTheDataLiesBelowAnotherDocumentsFolder) {
+    const TemporaryFolder home;
+    DriverOptions options;
+    options.rig.dataFolder = home.path() / "Documents/my data";
+    options.prepareHost = [](RecordingHost& host) {
+        const Path file = host.documentsFolder() / "Inbox/sent.qbr";
+        std::filesystem::create_directory(file.parent_path());
+        host.files().write(file, modelText("Own name"));
+        host.launchedWith = urlEncodeSimple("file://" + file.string());
+    };
+    EXPECT_TRUE(LibraryDriver(options).shows("Own name"));
+}
+
+TEST(Import, LeavesALibraryFileThatIsOpenedWhereItLies) {
+    DriverOptions options = withModels({"a"});
+    options.documents["nameless.qbr"] = "{}";
+    LibraryDriver app(options);
+    app.openUrl("file:///private/var/app/Documents/a.qbr");
+    EXPECT_THAT(app.alerts(), IsEmpty());
+    app.openUrl("file:///private/var/app/Documents/Inbox/../nameless.qbr");
+    EXPECT_EQ(app.documents(), options.documents);
+}
+
+TEST(Import, AlertsOnIosForWhatIsNoModel) {
+    struct Case {
+        std::string file, text, alert;
+        bool stays;
+    };
+    for (const auto& [file, text, alert, stays] : {
+             Case{"a.QBR", modelText("a"), incompatible, true},
+             Case{"a.qbr", "{\"name\": ", cannotImport, true},
+             Case{"a.qbr", R"({"_elements": []})",
+                  "Sorry!: The file you're trying to import seems to be corrupt.", false},
+         }) {
+        LibraryDriver app;
+        app.handOver(file, text);
+        EXPECT_THAT(app.alerts(), ElementsAre(alert));
+        EXPECT_EQ(inbox(app).contains(file), stays) << alert;
+        EXPECT_THAT(app.documents(), IsEmpty());
+    }
+}
+
+TEST(Import, TouchesNothingOutsideTheDocumentsFolder) {
+    LibraryDriver app;
+    const Path documents = app.host().documentsFolder();
+    const Path outside = documents.parent_path() / "Documents-not";
+    std::filesystem::create_directory(outside);
+    app.host().files().write(outside / "secret.qbr", modelText("secret"));
+    std::filesystem::create_directory(documents / "Inbox");
+    std::filesystem::create_directory_symlink(outside, documents / "way");
+    std::filesystem::create_symlink(outside / "secret.qbr", documents / "Inbox/link.qbr");
+
+    for (const std::string& ending : {std::string("/../Documents-not/secret.qbr"),
+                                      std::string("-not/secret.qbr"), std::string("/way/secret.qbr"),
+                                      std::string("/Inbox/link.qbr"),
+                                      "/" + (outside / "secret.qbr").string()}) {
+        app.host().alerts.clear();
+        app.openUrl("file://" + documents.string() + ending);
+        EXPECT_THAT(app.alerts(), ElementsAre(cannotImport)) << ending;
+    }
+    EXPECT_THAT(app.listed(), IsEmpty());
+    EXPECT_THAT(filesIn(outside), ElementsAre(Key("secret.qbr")));
+}
+
+TEST(Import, SortsAndroidCopiesByTheirExtension) {
+    LibraryDriver app(withModels({}, Os::Android));
+    app.handOver("plain", modelText("a"));
+    app.handOver("notes.txt", modelText("a"));
+    app.handOver("File name.qbr", modelText("Own name"));
+    EXPECT_THAT(app.alerts(), ElementsAre(incompatible));
+    EXPECT_THAT(app.documents(), ElementsAre(Key("File name.qbr"), Key("plain")));
+    EXPECT_THAT(app.listed(), ElementsAre("File name"));
+}
+
+TEST(Import, NeedsTheStoragePermissionOnAndroid) {
+    LibraryDriver app(withModels({}, Os::Android));
+    app.host().permissions = {{"Camera"}};
+    app.host().hasPermissionDialog = false;
+    app.handOver("a.qbr", modelText("a"));
+
+    app.host().hasPermissionDialog = true;
+    for (const bool granted : {false, true}) {
+        EXPECT_THAT(app.documents(), IsEmpty());
+        app.handOver("a.qbr", modelText("a"));
+        app.host().answerPermission(granted);
+        app.wait(200ms);
+    }
+    EXPECT_TRUE(app.shows("a"));
+    EXPECT_THAT(app.host().permissionRequests,
+                Each(FieldsAre("Storage", "Normal", "Quibra needs permission!",
+                               "Quibra needs to access this device's storage so you can share and "
+                               "import models.")));
+    EXPECT_THAT(app.alerts(),
+                ElementsAre("Quibra needs permission: Quibra needs to access this device's storage "
+                            "so you can share and import models. Please go to Settings and grant "
+                            "Quibra access.",
+                            "Oh oh!: Required permission to access the device's storage was not "
+                            "granted. Please go to Settings and grant Quibra access"));
+}
+
+Files samples() {
+    Files files;
+    for (const std::string& asset : listAssets("sampleModels"))
+        files[Path(asset).filename()] = readAsset(asset).value();
+    return files;
+}
+
+TEST(Samples, AreCopiedOnceAndNeverOverAFile) {
+    Files expected = samples();
+    ASSERT_EQ(expected.size(), 3U);
+    const TemporaryFolder data;
+    const Path documents = data.path() / "Documents";
+    const auto launch = [&] { Driver({.rig = {.dataFolder = data.path()}, .isFirstLaunch = true}); };
+    launch();
+    EXPECT_EQ(filesIn(documents), expected);
+
+    auto& [edited, text] = *expected.begin();
+    FileSystem().write(documents / edited, text = "edited");
+    FileSystem().remove(documents / expected.rbegin()->first);
+    launch();
+    EXPECT_EQ(filesIn(documents).size(), 2U);
+
+    FileSystem().remove(data.path() / "Support/appData.json");
+    launch();
+    EXPECT_EQ(filesIn(documents), expected);
+}
+
+TEST(Samples, AlertForEachThatCannotBeWritten) {
+    Driver app({.isFirstLaunch = true,
+                .prepareHost = [](RecordingHost& host) { host.files().failAllChanges(true); }});
+    EXPECT_THAT(app.host().alerts,
+                AllOf(SizeIs(3), Each(FieldsAre("file saving prob", "no dest file ", _))));
+}
+
+struct Operation {
+    std::string name;
+    Os os;
+    std::function<void(LibraryDriver&)> perform;
+    // Whether a failure of its last change only leaves a spare copy, of which nobody need be told.
+    bool endsByTidying = false;
+};
+
+void handOverNamesake(LibraryDriver& app) {
+    app.handOver("a.qbr", modelText("a", 1));
+}
+
+std::function<void(LibraryDriver&)> naming(const char* control, const char* name) {
+    return [=](LibraryDriver& app) {
+        app.select("a");
+        app.enterName(control, name);
+    };
+}
+
+const std::vector<Operation> operations{
+    {"create", Os::Ios, [](LibraryDriver& app) { app.enterName("new model", "c"); }},
+    {"rename", Os::Ios, naming("rename", "c")},
+    {"rename to itself", Os::Ios, naming("rename", "a")},
+    {"duplicate", Os::Ios, naming("duplicate", "c")},
+    {"delete", Os::Ios,
+     [](LibraryDriver& app) {
+         app.select("a");
+         app.tap("delete");
+     }},
+    {"import on iOS", Os::Ios, handOverNamesake, true},
+    {"import on Android", Os::Android, handOverNamesake},
+};
+
+TEST(FailingWrites, LoseNoModelAndAreToldAtEveryPointOfEveryOperation) {
+    for (const Operation& operation : operations) {
+        const DriverOptions options = withModels({"a", "b"}, operation.os);
+        LibraryDriver sound(options);
+        const int before = sound.host().files().changeCount();
+        operation.perform(sound);
+        const int changes = sound.host().files().changeCount() - before;
+        ASSERT_GT(changes, 0) << operation.name;
+        EXPECT_THAT(sound.toasts(), IsEmpty()) << operation.name;
+
+        for (int failing = 1; failing <= changes; ++failing) {
+            SCOPED_TRACE(operation.name + ", change " + std::to_string(failing));
+            LibraryDriver app(options);
+            app.host().files().failChange(failing);
+            operation.perform(app);
+
+            const bool isDone = operation.endsByTidying && failing == changes;
+            EXPECT_EQ(app.documents(), isDone ? sound.documents() : options.documents);
+            EXPECT_EQ(app.listed(), (isDone ? sound.listed() : std::vector<std::string>{"a", "b"}));
+            EXPECT_EQ(app.toast().starts_with("Couldn't"), !isDone);
+            EXPECT_EQ(inbox(app).contains("a.qbr"), operation.endsByTidying);
+        }
+    }
+}
+
+} // namespace
+} // namespace quibra
