@@ -10,13 +10,10 @@
 namespace quibra {
 namespace {
 
-// Copying or comparing a value recurses once for each level. A model has about six.
-constexpr int maxDepth = 128;
-
 bool isNestedTooDeep(std::string_view text) {
     int depth = 0;
     bool inString = false;
-    for (std::size_t at = 0; at < text.size() && depth <= maxDepth; ++at) {
+    for (std::size_t at = 0; at < text.size() && depth <= deepestJSON; ++at) {
         const char byte = text[at];
         if (byte == '"')
             inString = !inString;
@@ -25,7 +22,7 @@ bool isNestedTooDeep(std::string_view text) {
         else
             depth += (byte == '[' || byte == '{') - (byte == ']' || byte == '}');
     }
-    return depth > maxDepth;
+    return depth > deepestJSON;
 }
 
 std::optional<Json> parse(std::string_view text) {
@@ -68,7 +65,7 @@ void writeMembers(std::string& out, const Json& value, int depth) {
 }
 
 void write(std::string& out, const Json& value, int depth) {
-    if (value.is_structured() && depth < maxDepth)
+    if (value.is_structured() && depth < deepestJSON)
         writeMembers(out, value, depth);
     else if (value.is_string())
         writeText(out, value.get_ref<const std::string&>());

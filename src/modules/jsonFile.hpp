@@ -6,8 +6,8 @@
 
 namespace quibra {
 
-// Text that is nested deeper than this does not decode.
-constexpr int deepestJSON = 100;
+// Copying or comparing a value recurses once for each level of nesting. A model has about six.
+constexpr int deepestJSON = 128;
 
 // Numbers get at most 14 significant digits, and an empty record is written as []. Whatever the
 // record holds, the text can be read back: bad UTF-8 is mended, and what is not finite or is nested

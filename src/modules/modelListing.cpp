@@ -51,6 +51,13 @@ private:
 
 } // namespace
 
+std::optional<double> lastSavedOf(const Json& document) {
+    const auto time = document.find("_lastSaved");
+    if (time == document.end() || !time->is_number())
+        return std::nullopt;
+    return time->get<double>();
+}
+
 std::vector<ListedModel> ModelListing::list(const FileSystem& files, const Path& folder) {
     const auto known = std::exchange(summaries_, {});
     std::vector<ListedModel> models;
@@ -73,9 +80,11 @@ std::vector<ListedModel> ModelListing::list(const FileSystem& files, const Path&
 }
 
 ModelListing::Summary ModelListing::summarise(std::string_view text) {
-    Skimmer skimmer;
-    const bool isDocument = Json::sax_parse(text, &skimmer);
-    return {isDocument, skimmer.lastSaved()};
+    if (Skimmer skimmer; Json::sax_parse(text, &skimmer))
+        return {true, skimmer.lastSaved()};
+    // The full decoder forgives more, such as bad UTF-8.
+    const auto document = decodeJSON(text);
+    return document && document->is_object() ? Summary{true, lastSavedOf(*document)} : Summary{};
 }
 
 } // namespace quibra

@@ -1,6 +1,7 @@
 // Finds the models in a folder, without keeping or even building their documents.
 #pragma once
 
+#include "platform/core/json.hpp"
 #include "platform/host/fileSystem.hpp"
 
 #include <unordered_map>
@@ -13,6 +14,9 @@ struct ListedModel {
 
     bool operator==(const ListedModel&) const = default;
 };
+
+// Nothing when the document has no usable time of its last save.
+std::optional<double> lastSavedOf(const Json& document);
 
 class ModelListing {
 public:

@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view backupSuffix = ".qbr.bak";
 
-std::optional<double> lastSavedOf(const Json& document) {
-    const auto time = document.find("_lastSaved");
-    if (time == document.end() || !time->is_number())
-        return std::nullopt;
-    return time->get<double>();
-}
-
 std::vector<ListedModel> newestFirst(std::vector<ListedModel> models) {
     std::ranges::stable_sort(models, std::greater{}, &ListedModel::lastSaved);
     return models;

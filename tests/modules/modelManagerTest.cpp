@@ -34,6 +34,7 @@ TEST_F(ModelStore, ListsDocumentsNewestFirstUnderTheirFileNames) {
         {"a.qbr.qbr", modelText("a.qbr", 30)},
         {"nested.qbr", R"({"_lastSaved": 20.5, "_elements": [{"_lastSaved": 99}]})"},
         {"undated.qbr", R"({"_lastSaved": [1]})"},
+        {"bad text.qbr", modelText("\xD0", 5)},
         {"upper.QBR", modelText("upper")},
         {"cut.qbr", modelText("cut").substr(0, 30)},
         {"empty.qbr", ""},
@@ -44,12 +45,12 @@ TEST_F(ModelStore, ListsDocumentsNewestFirstUnderTheirFileNames) {
     };
     std::filesystem::create_directory(folder / "folder.qbr");
     put(files);
-    EXPECT_THAT(listedNames(store), ElementsAre("undated", "a.qbr", "nested", "old"));
+    EXPECT_THAT(listedNames(store), ElementsAre("undated", "a.qbr", "nested", "old", "bad text"));
     EXPECT_EQ(store.readModel("old").value()["name"], "old");
     EXPECT_EQ(filesIn(folder), files);
 
     put({{"old.qbr", modelText("another name", 40)}, {"nested.qbr", "broken"}});
-    EXPECT_THAT(listedNames(store), ElementsAre("undated", "old", "a.qbr"));
+    EXPECT_THAT(listedNames(store), ElementsAre("undated", "old", "a.qbr", "bad text"));
 }
 
 TEST_F(ModelStore, MakesDuplicatesRenamesAndDeletes) {

@@ -33,7 +33,7 @@ NameCard::NameCard(Stage& stage, const Ui& ui, std::string startName)
       entryBox_(add<Rect>(Size{}, colors::paper)),
       displayText_(add<Text>("", displayStyle(ui.screen))),
       tick_(add<Image>("images/tickButton.png")) {
-    swallowInput(*this);
+    paper_.swallowInput(*this);
     paper_.setAnchor(anchors::top);
 
     auto& title = add<Text>("Model name", TextStyle{.size = fontSize(ui.screen)});
