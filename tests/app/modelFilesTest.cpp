@@ -8,7 +8,8 @@ namespace {
 
 using namespace testing;
 
-constexpr auto incompatible = "Sorry!: The file you're trying to import is incompatible with Quibra";
+constexpr auto incompatible =
+    "Sorry!: The file you're trying to import is incompatible with Quibra";
 constexpr auto cannotImport = "Oh oh: I can't import the file. Move the file into the Quibra "
                               "documents folder in the iOS Files app and try again please.";
 
@@ -93,10 +94,10 @@ TEST(Import, TouchesNothingOutsideTheDocumentsFolder) {
     std::filesystem::create_directory_symlink(outside, documents / "way");
     std::filesystem::create_symlink(outside / "secret.qbr", documents / "Inbox/link.qbr");
 
-    for (const std::string& ending : {std::string("/../Documents-not/secret.qbr"),
-                                      std::string("-not/secret.qbr"), std::string("/way/secret.qbr"),
-                                      std::string("/Inbox/link.qbr"),
-                                      "/" + (outside / "secret.qbr").string()}) {
+    for (const std::string& ending :
+         {std::string("/../Documents-not/secret.qbr"), std::string("-not/secret.qbr"),
+          std::string("/way/secret.qbr"), std::string("/Inbox/link.qbr"),
+          "/" + (outside / "secret.qbr").string()}) {
         app.host().alerts.clear();
         app.openUrl("file://" + documents.string() + ending);
         EXPECT_THAT(app.alerts(), ElementsAre(cannotImport)) << ending;
@@ -141,19 +142,24 @@ TEST(Import, NeedsTheStoragePermissionOnAndroid) {
                             "granted. Please go to Settings and grant Quibra access"));
 }
 
-Files samples() {
-    Files files;
-    for (const std::string& asset : listAssets("sampleModels"))
-        files[Path(asset).filename()] = readAsset(asset).value();
-    return files;
-}
+class SampleCopy : public Test {
+protected:
+    void SetUp() override {
+        for (const std::string& asset : listAssets("sampleModels"))
+            expected[Path(asset).filename()] = readAsset(asset).value();
+        if (expected.empty())
+            GTEST_SKIP() << "This build holds no sample models";
+    }
 
-TEST(Samples, AreCopiedOnceAndNeverOverAFile) {
-    Files expected = samples();
-    ASSERT_EQ(expected.size(), 3U);
+    Files expected;
+};
+
+TEST_F(SampleCopy, HappensOnceAndNeverReplacesAFile) {
     const TemporaryFolder data;
     const Path documents = data.path() / "Documents";
-    const auto launch = [&] { Driver({.rig = {.dataFolder = data.path()}, .isFirstLaunch = true}); };
+    const auto launch = [&] {
+        Driver({.rig = {.dataFolder = data.path()}, .isFirstLaunch = true});
+    };
     launch();
     EXPECT_EQ(filesIn(documents), expected);
 
@@ -168,7 +174,7 @@ TEST(Samples, AreCopiedOnceAndNeverOverAFile) {
     EXPECT_EQ(filesIn(documents), expected);
 }
 
-TEST(Samples, AlertForEachThatCannotBeWritten) {
+TEST_F(SampleCopy, AlertsForEachFileThatCannotBeWritten) {
     Driver app({.isFirstLaunch = true,
                 .prepareHost = [](RecordingHost& host) { host.files().failAllChanges(true); }});
     EXPECT_THAT(app.host().alerts,

@@ -12,8 +12,8 @@ TEST(VersionAdapter, BringsKnownVersionsUpToDateAndChangesNothingElse) {
     Rig rig;
     FileCompatibilityModule adapter(rig.host(), "25Aug2018");
     const Json current{{"name", "a"}, {"fileVersion", "25Aug2018"}};
-    for (Json document :
-         {Json{{"name", "a"}}, Json{{"name", "a"}, {"fileVersion", "preReleaseVersion"}}, current}) {
+    for (Json document : {Json{{"name", "a"}},
+                          Json{{"name", "a"}, {"fileVersion", "preReleaseVersion"}}, current}) {
         EXPECT_TRUE(adapter.convert(document));
         EXPECT_EQ(document, current);
     }
@@ -21,7 +21,8 @@ TEST(VersionAdapter, BringsKnownVersionsUpToDateAndChangesNothingElse) {
 }
 
 TEST(VersionAdapter, AlertsForWhatItDoesNotKnow) {
-    for (const Json& original : {Json{{"fileVersion", "2031"}}, Json{{"fileVersion", 7}}, Json(3)}) {
+    for (const Json& original :
+         {Json{{"fileVersion", "2031"}}, Json{{"fileVersion", 7}}, Json(3)}) {
         Rig rig;
         Json document = original;
         EXPECT_FALSE(FileCompatibilityModule(rig.host(), "25Aug2018").convert(document));

@@ -65,7 +65,8 @@ TEST_F(ModelStore, MakesDuplicatesRenamesAndDeletes) {
     EXPECT_EQ(store.duplicateModel("a", "copy"), StoreResult::Done);
     EXPECT_EQ(
         documentIn("copy.qbr"),
-        (Json{{"name", "copy"}, {"mark", "saved since"}, {"_createdOn", now}, {"_lastSaved", now}}));
+        (Json{
+            {"name", "copy"}, {"mark", "saved since"}, {"_createdOn", now}, {"_lastSaved", now}}));
 
     Json renamed = documentIn("b.qbr");
     renamed["name"] = "A";
