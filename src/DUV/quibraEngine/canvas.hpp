@@ -11,6 +11,7 @@
 namespace quibra {
 
 class ConnectGesture;
+class Connector;
 class DragGesture;
 class GraphicalFn;
 class Node;
@@ -44,6 +45,7 @@ public:
     const Ui& ui() const { return ui_; }
     const Coordinates& coordinates() const { return coordinates_; }
     CanvasView& view() { return view_; }
+    const CanvasView& view() const { return view_; }
     FluidInfra& fluidInfra() { return fluidInfra_; }
     MultiTouch& multiTouch() { return multiTouch_; }
     Group& visualsGroup() { return visualsGroup_; }
@@ -65,6 +67,8 @@ public:
     // A tool is dropped at a screen point. Tells whether that made an element: it does in mode
     // Create, more than 60 points from either side.
     bool createElementWithXY(Point screen);
+    // A connector with no ends yet. Needs a model.
+    Connector& createConnector();
 
     QuibraElement* selected() const { return selected_.get(); }
     // Makes the element the selection, where the mode allows it. In continuous delete, deletes it.
@@ -92,6 +96,8 @@ private:
     bool tapped(const TapEvent& tap);
     void singleTap(Point screen);
     void doubleTap();
+    void leaveMode();
+    ElementRecord newRecord(Kind kind);
     void createElement(Point screen);
 
     const Ui& ui_;

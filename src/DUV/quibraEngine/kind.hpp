@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quibra {
@@ -60,6 +61,11 @@ constexpr std::optional<Kind> kindNamed(std::string_view name) {
             return traits.kind;
     }
     return std::nullopt;
+}
+
+// As in "pipe 2".
+inline std::string numberedTitle(Kind kind, int number) {
+    return std::string(traitsOf(kind).name) + ' ' + std::to_string(number);
 }
 
 constexpr bool isOperator(Kind kind) {

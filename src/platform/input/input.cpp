@@ -84,6 +84,11 @@ void Input::setTapDelay(Duration delay) {
     tapDelay_ = delay;
 }
 
+std::optional<Point> Input::fingerPosition(int id) const {
+    const auto finger = fingers_.find(id);
+    return finger == fingers_.end() ? std::nullopt : std::optional(finger->second.position);
+}
+
 int Input::fingersDown() const {
     return static_cast<int>(fingers_.size());
 }

@@ -43,6 +43,8 @@ public:
     void setTapDelay(Duration delay);
     Duration tapDelay() const { return tapDelay_; }
     int fingersDown() const;
+    // Nothing when that finger is not down.
+    std::optional<Point> fingerPosition(int id) const;
     // While the owner lives no touch, tap or two-finger event reaches anything. The touches in
     // progress are cancelled.
     void blockWhile(const Owner& owner);

@@ -40,6 +40,6 @@ struct CheckedDocument {
 // links that all lead to the right kind of element, agree with one another and form no cycle.
 CheckedDocument readDocument(const Json& json, Random& random);
 
-Json writeDocument(const ModelDocument& document);
+Json writeDocument(ModelDocument document);
 
 } // namespace quibra

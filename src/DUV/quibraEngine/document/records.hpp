@@ -19,6 +19,8 @@ constexpr std::string_view missingInput = "missing";
 // The sizes that an element can be given and that a document is believed.
 constexpr double smallestSizeF = 0.0001;
 constexpr double largestSizeF = 100;
+// Likewise for positions and offsets.
+constexpr double farthestF = 10000;
 
 // What all kinds but the connector have.
 struct NodeRecord {

@@ -80,11 +80,23 @@ public:
 
     // These do nothing for a kind without a value label.
     void showValueLabel();
-    void hideValueLabel();
+    virtual void hideValueLabel();
     void updateValueLabel();
 
 protected:
+    // How far outside its outline connectors meet a node that leaves a gap, in model units.
+    static constexpr double connectorMargin = 5;
+    // For a kind that has no resize handle to show that it is selected.
+    static constexpr Color selectedOutline{0, 0.2, 0.8, 0.8};
+
     Node(const ElementContext& context, const ElementRecord& record);
+
+    // The node's whole record, given that of its kind.
+    ElementRecord withOwn(const auto& own) const {
+        ElementRecord record = Node::getElementData();
+        record.own = own;
+        return record;
+    }
 
     NodeRecord& node() { return node_; }
     const NodeRecord& node() const { return node_; }
@@ -100,7 +112,7 @@ protected:
     void moveTo(Point position);
     // Call after a change of size.
     void refreshConnectors();
-    // Call after a change of symbol: redraws every formula that shows this node.
+    // Call after a change of symbol: redraws every formula that shows this node, its own too.
     void updateOperators();
     // Called after an input has come or gone.
     virtual void factorsChanged() {}
@@ -117,7 +129,7 @@ protected:
     void unlink() override;
 
 private:
-    void warnOfCircularLogic();
+    void setPosition(Point position);
 
     NodeRecord node_;
     double value_;

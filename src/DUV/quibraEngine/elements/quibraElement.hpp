@@ -24,6 +24,8 @@ struct ElementContext {
 
 enum class Highlight { Good, Bad };
 
+constexpr Color errorRed = Color::hex(0xD50000);
+
 class QuibraElement : public Owner {
 public:
     virtual ~QuibraElement() = default;
@@ -40,6 +42,8 @@ public:
     // The centre, in model coordinates.
     virtual Point position() const = 0;
 
+    // False for a connector that is still being drawn, which no document holds.
+    virtual bool isFinished() const { return true; }
     virtual ElementRecord getElementData() const;
 
     // Called by the canvas when the element becomes, and ceases to be, the selection.

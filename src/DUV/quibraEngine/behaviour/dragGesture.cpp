@@ -1,0 +1,52 @@
+#include "DUV/quibraEngine/behaviour/dragGesture.hpp"
+
+#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/elements/node.hpp"
+#include "modules/ui.hpp"
+
+#include <utility>
+
+namespace quibra {
+
+DragGesture::DragGesture(Canvas& canvas) : canvas_(canvas) {
+    canvas.multiTouch().pinchBegan.connect(*this, [this] { stop(); });
+    canvas.ui().runtime.input.touchFinished.connect(*this, [this](const TouchEvent& touch) {
+        if (drag_ && drag_->finger == touch.id && stop() && isPastThreshold(touch))
+            canvas_.edited.emit();
+    });
+}
+
+void DragGesture::touched(Node& node, const TouchEvent& touch) {
+    if (touch.phase == Phase::Began && canvas_.multiTouch().claim(touch)) {
+        drag_ = Drag{touch.id, node};
+        canvas_.ui().runtime.input.setFocus(node.visual());
+    } else if (touch.phase == Phase::Moved && drag_ && drag_->finger == touch.id) {
+        follow(touch);
+    }
+}
+
+bool DragGesture::isPastThreshold(const TouchEvent& touch) const {
+    return length(touch.travel()) > canvas_.ui().screen.moveThreshold;
+}
+
+void DragGesture::follow(const TouchEvent& touch) {
+    if (!drag_->node || !isPastThreshold(touch))
+        return;
+    Node& node = *drag_->node;
+    canvas_.select(node);
+    if (canvas_.selected() != &node)
+        return;
+    if (!std::exchange(drag_->isMoving, true))
+        node.startingDrag();
+    node.dragBy(touch.travel() / canvas_.view().current().scale);
+}
+
+bool DragGesture::stop() {
+    const std::optional<Drag> drag = std::exchange(drag_, std::nullopt);
+    if (!drag || !drag->isMoving || !drag->node)
+        return false;
+    drag->node->endingDrag();
+    return true;
+}
+
+} // namespace quibra

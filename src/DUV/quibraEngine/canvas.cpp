@@ -1,0 +1,188 @@
+#include "DUV/quibraEngine/canvas.hpp"
+
+#include "DUV/quibraEngine/behaviour/connectGesture.hpp"
+#include "DUV/quibraEngine/behaviour/dragGesture.hpp"
+#include "DUV/quibraEngine/elements/connector/connector.hpp"
+#include "DUV/quibraEngine/elements/modelElements.hpp"
+#include "DUV/quibraEngine/elements/node.hpp"
+#include "DUV/quibraEngine/model.hpp"
+#include "modules/ui.hpp"
+#include "platform/display/shapes.hpp"
+
+#include <utility>
+
+namespace quibra {
+namespace {
+
+// The tool panels lie within this distance of the screen's sides.
+constexpr double sideBand = 60;
+
+DisplayObject& addSensor(const Ui& ui) {
+    auto& sensor = ui.layers.canvas.add<Rect>(ui.screen.screenSize());
+    sensor.setAnchor(anchors::topLeft);
+    sensor.setAlpha(0);
+    sensor.setHitTestable(true);
+    return sensor;
+}
+
+} // namespace
+
+Canvas::Canvas(const Ui& ui)
+    : ui_(ui), coordinates_(ui.screen.screenSize()), sensor_(addSensor(ui)),
+      fluidInfra_(ui.runtime.physics, ui.layers.canvas, ui.screen.sW),
+      visualsGroup_(ui.layers.canvas.add<Group>()), multiTouchSensor_(addSensor(ui)),
+      view_(ui, visualsGroup_, fluidInfra_),
+      multiTouch_(ui.runtime.input, multiTouchSensor_, view_),
+      drag_(std::make_unique<DragGesture>(*this)),
+      connect_(std::make_unique<ConnectGesture>(*this)) {}
+
+Canvas::~Canvas() = default;
+
+void Canvas::setModel(Model& model) {
+    if (mode_ == CanvasMode::AdvanceSelect)
+        endAdvanceSelect();
+    model_ = model;
+    selected_ = {};
+    leaveMode();
+}
+
+ElementContext Canvas::contextFor(Model& model) {
+    return {ui_, coordinates_, *this, fluidInfra_, model};
+}
+
+void Canvas::activate() {
+    active_.reset();
+    ui_.runtime.input.setMultitouch(true);
+    multiTouch_.activate(active_);
+    sensor_.onTap(active_, [this](const TapEvent& tap) { return tapped(tap); });
+    sensor_.onTouch(active_, [this](const TouchEvent& touch) {
+        connect_->canvasTouched(touch);
+        return true;
+    });
+}
+
+void Canvas::deactivate() {
+    active_.reset();
+    tapTimer_.reset();
+    ui_.runtime.input.setMultitouch(false);
+}
+
+void Canvas::attachGestures(Node& node) {
+    node.visual().onTouch(node, [this, &node](const TouchEvent& touch) {
+        if (mode_ == CanvasMode::Connect)
+            return connect_->nodeTouched(node, touch);
+        drag_->touched(node, touch);
+        return true;
+    });
+}
+
+void Canvas::chooseTool(Kind kind) {
+    mode_ = kind == Kind::Connector ? CanvasMode::Connect : CanvasMode::Create;
+    tool_ = kind;
+}
+
+void Canvas::leaveMode() {
+    const CanvasMode left = std::exchange(mode_, CanvasMode::None);
+    canvasToScene.emit(left == CanvasMode::ContinuousDelete ? CanvasEvent::StopContinuousDelete
+                                                            : CanvasEvent::DeselectAllTools);
+}
+
+bool Canvas::tapped(const TapEvent& tap) {
+    ui_.runtime.input.dropKeyboardFocus();
+    // A single tap waits, so that the first tap of a pair makes nothing.
+    if (tap.count == 1)
+        ui_.runtime.timers.after(doubleTapTime, tapTimer_,
+                                 [this, tap] { singleTap(tap.position); });
+    else if (tap.count == 2)
+        doubleTap();
+    return true;
+}
+
+void Canvas::singleTap(Point screen) {
+    if (mode_ == CanvasMode::Create && model_)
+        createElement(screen);
+    else
+        clearSelected();
+}
+
+void Canvas::doubleTap() {
+    canvasToScene.emit(CanvasEvent::HideMoreTools);
+    tapTimer_.reset();
+    clearSelected();
+    if (mode_ == CanvasMode::AdvanceSelect)
+        endAdvanceSelect();
+    else if (mode_ != CanvasMode::Play)
+        leaveMode();
+}
+
+bool Canvas::createElementWithXY(Point screen) {
+    const bool isClearOfPanels = screen.x > sideBand && screen.x < ui_.screen.sW - sideBand;
+    if (mode_ != CanvasMode::Create || !model_ || !isClearOfPanels)
+        return false;
+    createElement(screen);
+    return true;
+}
+
+ElementRecord Canvas::newRecord(Kind kind) {
+    ElementRecord record = defaultRecord(kind, model_->settings, ui_.runtime.random);
+    record.title = model_->freeTitle(kind);
+    return record;
+}
+
+void Canvas::createElement(Point screen) {
+    ElementRecord record = newRecord(tool_);
+    record.node.positionF = coordinates_.getXFYF(view_.current().getUnzoomedPosition(screen));
+    select(makeElement(contextFor(*model_), record));
+    edited.emit();
+}
+
+Connector& Canvas::createConnector() {
+    return static_cast<Connector&>(makeElement(contextFor(*model_), newRecord(Kind::Connector)));
+}
+
+void Canvas::select(QuibraElement& element) {
+    if (selected() == &element || mode_ == CanvasMode::AdvanceSelect || model_->isPaused)
+        return;
+    clearSelected();
+    selected_ = element;
+    if (mode_ == CanvasMode::ContinuousDelete)
+        deleteSelected();
+    else
+        element.showHandles();
+}
+
+void Canvas::clearSelected() {
+    if (const Handle<QuibraElement> element = std::exchange(selected_, {}))
+        element->hideHandles();
+}
+
+void Canvas::deleteSelected() {
+    if (const Handle<QuibraElement> element = std::exchange(selected_, {})) {
+        element->deleteSelf();
+        edited.emit();
+    }
+}
+
+void Canvas::advanceSelect(QuibraElement& element) {
+    if (mode_ == CanvasMode::Play)
+        return;
+    if (mode_ == CanvasMode::ContinuousDelete)
+        leaveMode();
+    if (mode_ != CanvasMode::AdvanceSelect)
+        view_.holdPosZoomValues();
+    mode_ = CanvasMode::AdvanceSelect;
+    clearSelected();
+    canvasToScene.emit(CanvasEvent::HideEditorUI);
+    canvasToScene.emit(CanvasEvent::HideMoreTools);
+    view_.focusOn(element.position());
+    propertyEditorOpened.emit(element);
+}
+
+void Canvas::endAdvanceSelect() {
+    canvasToScene.emit(CanvasEvent::ShowEditorUI);
+    propertyEditorClosed.emit();
+    view_.restorePosZoomValues();
+    mode_ = CanvasMode::None;
+}
+
+} // namespace quibra

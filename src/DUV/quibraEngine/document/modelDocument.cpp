@@ -1,0 +1,79 @@
+#include "DUV/quibraEngine/document/modelDocument.hpp"
+
+#include "DUV/quibraEngine/document/layout.hpp"
+#include "DUV/quibraEngine/document/linkCheck.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace quibra {
+namespace {
+
+ModelSettings readSettings(const Json& json) {
+    ModelSettings settings;
+    layout::settings(FieldReader(json), settings);
+    if (settings.stopTime < settings.startTime) {
+        settings.startTime = ModelSettings{}.startTime;
+        settings.stopTime = ModelSettings{}.stopTime;
+    }
+    return settings;
+}
+
+// The values that are right only in company with others.
+void reconcile(ElementRecord& record) {
+    if (auto* auxiliary = std::get_if<AuxiliaryRecord>(&record.own))
+        auxiliary->strokeF = auxiliary->radF / 10;
+
+    auto* slider = std::get_if<SliderRecord>(&record.own);
+    if (slider && slider->minValue >= slider->maxValue) {
+        slider->minValue = SliderRecord{}.minValue;
+        slider->maxValue = SliderRecord{}.maxValue;
+    }
+}
+
+std::optional<ElementRecord> readElement(const Json& json, const ModelSettings& settings,
+                                         Random& random) {
+    const FieldReader reader(json);
+    std::string elementClass;
+    reader.text("elementClass", elementClass);
+    const std::optional<Kind> kind = kindNamed(elementClass);
+    if (!kind)
+        return std::nullopt;
+    ElementRecord record = defaultRecord(*kind, settings, random);
+    layout::element(reader, record);
+    reconcile(record);
+    return record;
+}
+
+} // namespace
+
+CheckedDocument readDocument(const Json& json, Random& random) {
+    CheckedDocument checked{{.settings = readSettings(json)}};
+    ModelDocument& document = checked.document;
+    if (const auto records = json.find("_elements"); records != json.end()) {
+        for (const Json& entry : *records) {
+            if (auto record = readElement(entry, document.settings, random))
+                document.elements.push_back(std::move(*record));
+            else
+                checked.somethingWasDropped = true;
+        }
+    }
+    if (dropWhatCannotStand(document.elements))
+        checked.somethingWasDropped = true;
+    return checked;
+}
+
+Json writeDocument(ModelDocument document) {
+    Json json;
+    const FieldWriter writer(json);
+    layout::settings(writer, document.settings);
+    writer.number("_lastSaved", document.lastSaved);
+    writer.number("visualScale", document.visualScale);
+    writer.point("visualX", "visualY", document.visualPosition, {});
+
+    Json& records = json["_elements"] = Json::array();
+    for (ElementRecord& record : document.elements)
+        layout::element(FieldWriter(records.emplace_back()), record);
+    return json;
+}
+
+} // namespace quibra

@@ -1,0 +1,198 @@
+#include "DUV/quibraEngine/elements/connector/connector.hpp"
+
+#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
+#include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
+#include "DUV/quibraEngine/model.hpp"
+
+#include <utility>
+
+namespace quibra {
+namespace {
+
+// By Thickness.
+constexpr std::array thicknessesF{0.006, 0.009, 0.012};
+// Degrees; a straight connector bows ever so slightly.
+constexpr double bow = 2;
+
+Color colorOf(Polarity polarity) {
+    if (polarity == Polarity::None)
+        return colors::black;
+    return hex2rgb(polarity == Polarity::Positive ? 0xCDDC39 : 0xF44336);
+}
+
+} // namespace
+
+Connector::Connector(const ElementContext& context, const ElementRecord& record)
+    : QuibraElement(context, record), record_(std::get<ConnectorRecord>(record.own)),
+      picture_(visual().add<ConnectorVisual>(context.ui)) {
+    visual().toBack();
+}
+
+Connector::~Connector() = default;
+
+Point Connector::position() const {
+    return (record_.origin.point + record_.terminal.point) / 2;
+}
+
+double Connector::chord() const {
+    return distance(record_.origin.point, record_.terminal.point);
+}
+
+ElementRecord Connector::getElementData() const {
+    ConnectorRecord own = record_;
+    own.origin.element = origin()->title();
+    own.terminal.element = terminal()->title();
+    own.midpointF = context().coordinates.getXFYF(position());
+    own.arrivalAngle = angleAt(picture_.points(), picture_.points().size() - 1);
+
+    ElementRecord record = QuibraElement::getElementData();
+    record.own = std::move(own);
+    return record;
+}
+
+void Connector::restoreEnds(Node& origin, Node& terminal) {
+    origin_.node = origin;
+    terminal_.node = terminal;
+    for (End* end : ends()) {
+        end->shape.outlineAngle = end->shape.outlineAngle.value_or(centreLineAngle(*end));
+        end->node->addConnector(*this);
+    }
+    isLinked_ = true;
+}
+
+void Connector::unlink() {
+    if (!std::exchange(isLinked_, false))
+        return;
+    for (End* end : ends())
+        end->node->removeConnector(*this);
+    terminal()->removeFactor(*origin());
+}
+
+double Connector::centreLineAngle(const End& end) const {
+    const End& other = &end == &origin_ ? terminal_ : origin_;
+    return getAngle(end.node->position(), other.node->position());
+}
+
+Point Connector::controlPoint(const End& end) const {
+    const double reach = context().coordinates.getScreenDim(end.shape.handleLengthF);
+    return end.shape.point + direction(end.shape.curveAngle) * reach;
+}
+
+// The curve then leaves the outline straight out.
+void Connector::aimEnd(End& end, double angle) {
+    end.shape.outlineAngle = end.shape.curveAngle = angle;
+    end.shape.point = end.node->getConnectorPoint(angle);
+}
+
+void Connector::setHandleLength(End& end, double length) {
+    end.shape.handleLengthF = std::min(context().coordinates.getRelativeF(length), farthestF);
+}
+
+void Connector::refresh() {
+    if (record_.straightLine)
+        makeStraight();
+    for (End* end : ends())
+        end->shape.point = end->node->getConnectorPoint(*end->shape.outlineAngle);
+    redraw();
+}
+
+void Connector::rememberShape() {
+    referenceDistance_ = distance(origin()->position(), terminal()->position());
+    for (End* end : ends()) {
+        end->angleOffset = centreLineAngle(*end) - *end->shape.outlineAngle;
+        end->handleLengthF = end->shape.handleLengthF;
+    }
+}
+
+void Connector::keepShape() {
+    const double span = distance(origin()->position(), terminal()->position());
+    const double stretch = referenceDistance_ > 0 ? span / referenceDistance_ : 1;
+    for (End* end : ends()) {
+        aimEnd(*end, std::remainder(centreLineAngle(*end) - end->angleOffset, 360));
+        setHandleLength(*end, context().coordinates.getScreenDim(end->handleLengthF) * stretch);
+    }
+    refresh();
+}
+
+void Connector::makeStraight() {
+    aimEnd(origin_, centreLineAngle(origin_) + bow);
+    aimEnd(terminal_, centreLineAngle(terminal_) - bow);
+    for (End* end : ends())
+        setHandleLength(*end, chord() / 3);
+}
+
+bool Connector::isNearlyStraight(double terminalAngle, double tolerance) const {
+    return std::abs(*record_.origin.outlineAngle - centreLineAngle(origin_)) < tolerance &&
+           std::abs(terminalAngle - centreLineAngle(terminal_)) < tolerance;
+}
+
+void Connector::straighten() {
+    record_.straightLine = true;
+    refresh();
+    context().canvas.edited.emit();
+}
+
+void Connector::setSize(Thickness size) {
+    record_.size = size;
+    redraw();
+}
+
+void Connector::redraw() {
+    const double thicknessF = thicknessesF[static_cast<std::size_t>(record_.size)];
+    picture_.setShape({record_.origin.point, controlPoint(origin_), controlPoint(terminal_),
+                       record_.terminal.point},
+                      record_.terminal.curveAngle, context().coordinates.getScreenDim(thicknessF));
+    updatePolarity();
+    for (End* end : ends()) {
+        if (end->handles)
+            end->handles->show(end->shape.point, controlPoint(*end));
+    }
+}
+
+void Connector::updatePolarity() {
+    const Model& model = context().model;
+    const bool hasBothEnds = origin() && terminal();
+    const Polarity polarity = hasBothEnds ? terminal()->calcPolarity(*origin()) : Polarity::None;
+    record_.color = colorOf(polarity);
+
+    const double side = record_.terminal.outlineAngle.value_or(0) + 45 * record_.polaritySide;
+    const Point beside = direction(side) * context().coordinates.getScreenDim(0.04);
+    picture_.setMark(model.showPolarity ? polarity : Polarity::None,
+                     record_.terminal.point + beside);
+    picture_.setColor(model.showPolarity && model.colorByPolarity ? record_.color : colors::black);
+}
+
+void Connector::showHandles() {
+    if (!isLinked_)
+        return;
+    for (End* end : ends()) {
+        end->handles = visual().add<ConnectorHandles>(context().canvas);
+        end->handles->dragged.connect(*this,
+                                      std::bind_front(&Connector::reshape, this, std::ref(*end)));
+    }
+    redraw();
+    visual().toFront();
+}
+
+void Connector::hideHandles() {
+    for (End* end : ends())
+        end->handles.remove();
+    visual().toBack();
+}
+
+void Connector::reshape(End& end, Phase phase, Point handle, std::optional<double> handleLength) {
+    record_.straightLine = false;
+    aimEnd(end, getAngle(end.node->position(), handle));
+    if (handleLength)
+        setHandleLength(end, *handleLength);
+    redraw();
+    if (phase == Phase::Ended && isNearlyStraight(*record_.terminal.outlineAngle, 10))
+        straighten();
+}
+
+void Connector::highlight(Highlight mode) {
+    picture_.flash(mode);
+}
+
+} // namespace quibra

@@ -1,0 +1,75 @@
+#include "DUV/quibraEngine/elements/controls/pulse.hpp"
+
+#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/model.hpp"
+#include "DUV/quibraEngine/rules/values.hpp"
+#include "DUV/widgets.hpp"
+#include "modules/ui.hpp"
+
+#include <utility>
+
+namespace quibra {
+
+Pulse::Pulse(const ElementContext& context, const ElementRecord& record)
+    : Control(context, record), record_(std::get<PulseRecord>(record.own)),
+      button_(main().add<PushButton>(context.coordinates.getScreenDim(record_.radF))) {
+    updateValue();
+    button_.onChange.connect(*this, [this] { updateValue(); });
+    visual().onTouch(*this, [this](const TouchEvent& touch) {
+        touched(touch);
+        return false;
+    });
+}
+
+void Pulse::touched(const TouchEvent& touch) {
+    Canvas& canvas = context().canvas;
+    if (touch.phase == Phase::Moved && canvas.mode() == CanvasMode::Connect)
+        letGo();
+    if (touch.phase != Phase::Began || canvas.multiTouch().numTouches() > 1)
+        return;
+
+    isHeld_ = true;
+    button_.ghostPressDown();
+    canvas.multiTouch().pinchBegan.connect(whileHeld_, [this] { letGo(); });
+    context().ui.runtime.input.touchFinished.connect(
+        whileHeld_, [this, id = touch.id](const TouchEvent& ended) {
+            if (ended.id == id)
+                letGo();
+        });
+}
+
+void Pulse::letGo() {
+    whileHeld_.reset();
+    if (std::exchange(isHeld_, false))
+        button_.ghostPressUp();
+}
+
+void Pulse::setSettings(const PulseRecord& settings) {
+    record_ = settings;
+    updateValue();
+}
+
+void Pulse::updateValue() {
+    setValue(record_.levels.valueWhen(button_.isPressed()));
+}
+
+// Auto-fire acts from the first step on, and a press that the last run left does not carry over.
+void Pulse::initialize() {
+    releaseTimer_.reset();
+    if (!isHeld_)
+        button_.ghostPressUp();
+}
+
+void Pulse::update() {
+    if (!record_.autoFire)
+        return;
+    const Model& model = context().model;
+    if (isPulseDue(record_, model.timeCount))
+        button_.ghostPressDown();
+    else
+        button_.ghostPressUp();
+    if (model.timeCount == model.settings.stopTime)
+        context().ui.runtime.timers.after(100ms, releaseTimer_, [this] { button_.ghostPressUp(); });
+}
+
+} // namespace quibra

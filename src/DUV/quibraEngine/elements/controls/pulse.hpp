@@ -1,0 +1,36 @@
+// A control that gives one value while its button is pressed and another while it is up. With
+// auto-fire, the run presses it by model time.
+#pragma once
+
+#include "DUV/quibraEngine/elements/controls/control.hpp"
+
+namespace quibra {
+
+class PushButton;
+
+class Pulse : public Control {
+public:
+    Pulse(const ElementContext& context, const ElementRecord& record);
+
+    ElementRecord getElementData() const override { return withOwn(record_); }
+    Symbol symbolForOperator() const override { return PictureSymbol{"images/pushButtonIcon.png"}; }
+    void initialize() override;
+    void update() override;
+
+    const PulseRecord& settings() const { return record_; }
+    // All but the size.
+    void setSettings(const PulseRecord& settings);
+
+private:
+    void touched(const TouchEvent& touch);
+    void letGo();
+    void updateValue();
+
+    PulseRecord record_;
+    PushButton& button_;
+    bool isHeld_ = false; // by a finger
+    Scope whileHeld_;
+    Scope releaseTimer_;
+};
+
+} // namespace quibra

@@ -1,0 +1,62 @@
+#include "DUV/quibraEngine/render/handle.hpp"
+
+#include "DUV/quibraEngine/canvas.hpp"
+#include "modules/ui.hpp"
+#include "platform/display/shapes.hpp"
+
+namespace quibra {
+
+ResizeHandle::ResizeHandle(Stage& stage, Canvas& canvas) : Group(stage), canvas_(canvas) {
+    setName("handle");
+    const Size square = canvas.coordinates().getScreenDim(Size{0.012, 0.012});
+    add<Rect>(square * 4, colors::transparent);
+    square_ = &add<Rect>(square);
+    square_->setStroke({canvas.coordinates().getScreenDim(0.004), colors::black,
+                        "DUV/quibraEngine/whitePixel.png"});
+
+    onTouch(*this, [this](const TouchEvent& touch) { return touched(touch); });
+    canvas.multiTouch().pinchBegan.connect(*this, [this] {
+        if (finger_)
+            letGo();
+    });
+}
+
+void ResizeHandle::hideSquare() {
+    square_->setVisible(false);
+}
+
+bool ResizeHandle::touched(const TouchEvent& touch) {
+    if (touch.phase == Phase::Began) {
+        if (canvas_.multiTouch().claim(touch)) {
+            finger_ = touch.id;
+            start_ = position();
+            canvas_.ui().runtime.input.setFocus(*this);
+            dragged.emit(Phase::Began);
+        }
+        return true;
+    }
+    // A finger that only passes over, such as one drawing a connector, goes on to the element.
+    if (finger_ != touch.id)
+        return false;
+
+    follow(touch);
+    if (touch.isOver()) {
+        letGo();
+        canvas_.edited.emit();
+    } else {
+        dragged.emit(Phase::Moved);
+    }
+    return true;
+}
+
+void ResizeHandle::follow(const TouchEvent& touch) {
+    const Point reached = start_ + touch.travel() / canvas_.view().current().scale;
+    setPosition({xLock ? x() : reached.x, reached.y});
+}
+
+void ResizeHandle::letGo() {
+    finger_.reset();
+    dragged.emit(Phase::Ended);
+}
+
+} // namespace quibra
