@@ -10,7 +10,6 @@ namespace quibra::liquidScene {
 
 constexpr double screenWidth = 1024;
 constexpr double thickness = 0.02 * screenWidth;
-constexpr std::array particleSizes{0.004, 0.006, 0.008};
 constexpr Color pink = Color::hex(0xE91E63).withAlpha(0.8);
 constexpr Box everywhere{-1e12, -1e12, 1e12, 1e12};
 
@@ -99,15 +98,12 @@ struct Pipe {
         : Pipe(sink.scene, sink.box.at(anchors::left) +
                                Point{0.008 * screenWidth - 0.97 * size.width / 2, 0}) {}
 
-    void feed(int count) const {
+    // One model step: new particles enter, and those at the outlet go through the sink's wall.
+    void carry(int count) const {
         release(count, 70, {box.left + thickness, -0.4, box.left + 1.25 * thickness, 0.4});
-    }
-    // Carries what has reached the outlet through the sink's wall.
-    void handOver() const {
         const double r = scene.liquid.radius();
-        const int count =
-            scene.liquid.destroyInBox({box.right - 6 * r, box.top, box.right, box.bottom});
-        release(count, 90, {box.right + r, -0.15, box.right + 3 * r, 0.55});
+        const Box outlet{box.right - 6 * r, box.top, box.right, box.bottom};
+        release(scene.liquid.destroyInBox(outlet), 90, {box.right + r, -0.15, box.right + 3 * r, 0.55});
     }
     int count() const { return scene.liquid.countInBox(box); }
 

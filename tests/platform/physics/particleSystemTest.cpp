@@ -1,0 +1,114 @@
+#include "platform/physics/liquidScene.hpp"
+
+#include <gmock/gmock.h>
+
+namespace quibra::liquidScene {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+// Created, destroyed and moved in turn, so that searches meet sorted, unsorted and destroyed ones.
+TEST(ParticleSystem, FindsAndDestroysExactlyWhatAPlainListWould) {
+    Scene scene;
+    Random& random = scene.random;
+    std::vector<Point> list;
+    const auto somewhere = [&] { return Point{random.between(-300, 300), random.between(-300, 300)}; };
+    for (int turn = 0; turn < 200; ++turn) {
+        for (auto left = random.index(turn % 20 == 0 ? 600 : 20); left > 0; --left) {
+            list.push_back(somewhere() * (random.index(100) == 0 ? 1e5 : 1));
+            scene.liquid.create({list.back()});
+        }
+        const Point centre = somewhere();
+        const double radius = random.between(0, 90);
+        const Box box = Box::around(somewhere(), {random.between(0, 200), random.between(0, 200)});
+        const auto inBox = [&](Point point) { return box.contains(point); };
+        const auto inCircle = [&](Point point) { return distance(point, centre) <= radius; };
+
+        ASSERT_EQ(scene.liquid.destroyInCircle(centre, radius), std::erase_if(list, inCircle));
+        std::vector<Point> expected;
+        std::ranges::copy_if(list, std::back_inserter(expected), inBox);
+        ASSERT_THAT(scene.liquid.queryBox(box), UnorderedElementsAreArray(expected));
+        ASSERT_EQ(scene.liquid.countInBox(box), expected.size());
+        ASSERT_EQ(scene.liquid.destroyInBox(box), std::erase_if(list, inBox));
+        ASSERT_EQ(scene.liquid.count(), list.size());
+        if (turn % 7 == 0) {
+            scene.run(1);
+            list = scene.liquid.queryBox(everywhere);
+        }
+    }
+}
+
+TEST(ParticleSystem, CopesWithRegionsThatAreEndlessOrNoNumbers) {
+    Scene scene;
+    EXPECT_FALSE(scene.liquid.create({{NAN, 0}}));
+    Tank(scene).pour(50);
+    scene.run(1);
+    EXPECT_EQ(scene.liquid.destroyInBox({NAN, 0, 1000, 1000}), 0);
+    EXPECT_EQ(scene.liquid.destroyInBox({600, 500, 400, 400}), 0);
+    EXPECT_EQ(scene.liquid.destroyInBox({-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}), 50);
+    EXPECT_FALSE(scene.world.wasRefused());
+}
+
+TEST(ParticleSystem, SharesALimitWithTheOthersAndRefusesTheRestAtOnce) {
+    Scene scene;
+    ParticleSystem other(scene.world, {});
+    int described = 0;
+    const auto describe = [&] { return ParticleParams{{double(++described), 0}}; };
+
+    EXPECT_EQ(other.createMany(NAN, describe), 0);
+    EXPECT_EQ(other.createMany(49'990.9, describe), 49'990);
+    EXPECT_EQ(scene.liquid.createMany(10.5, describe), 10);
+    EXPECT_FALSE(scene.world.wasRefused());
+    EXPECT_FALSE(scene.liquid.create({}));
+    EXPECT_TRUE(scene.world.wasRefused());
+
+    scene.world.clearRefusal();
+    scene.liquid.clear();
+    EXPECT_EQ(scene.world.room(), 10);
+    EXPECT_FALSE(scene.world.wasRefused());
+    EXPECT_EQ(scene.liquid.createMany(HUGE_VAL, describe), 10);
+    EXPECT_TRUE(scene.world.wasRefused());
+    EXPECT_EQ(described, 50'010);
+}
+
+TEST(ParticleSystem, NeverMeetsAnotherSystem) {
+    const auto run = [](int others) {
+        Scene scene;
+        ParticleSystem other(scene.world, {.radius = 8});
+        other.createMany(others, [] { return ParticleParams{{512, 450}}; });
+        const Tank tank(scene);
+        tank.pour(100);
+        scene.run(20);
+        return scene.liquid.queryBox(everywhere);
+    };
+    EXPECT_TRUE(run(0) == run(100));
+}
+
+TEST(ParticleGrid, PairsAllNeighboursOnceButOnlyASampleOfTheCrammed) {
+    Random random(1);
+    const auto scatter = [&](ParticleGrid& grid, int count) {
+        for (int i = 0; i < count; ++i)
+            grid.add({{random.between(-50, 50), random.between(-50, 50)}});
+        grid.sort();
+    };
+    ParticleGrid grid(10);
+    scatter(grid, 250);
+    std::vector<std::pair<std::size_t, std::size_t>> expected;
+    for (std::size_t one = 0; one < 250; ++one) {
+        for (std::size_t other = one + 1; other < 250; ++other) {
+            if (distance(grid.particles()[one].position, grid.particles()[other].position) < 10)
+                expected.emplace_back(one, other);
+        }
+    }
+    decltype(expected) found;
+    for (const auto [first, second] : grid.findPairs())
+        found.emplace_back(first, second);
+    std::ranges::sort(found);
+    EXPECT_EQ(found, expected);
+
+    scatter(grid, 20'000);
+    EXPECT_LT(grid.findPairs().size(), 16 * 20'000);
+}
+
+} // namespace
+} // namespace quibra::liquidScene
