@@ -1,5 +1,6 @@
 #include "platform/physics/physicsWorld.hpp"
 
+#include "platform/core/vectorRegisters.hpp"
 #include "platform/physics/particleSystem.hpp"
 
 namespace quibra {
@@ -45,6 +46,7 @@ void PhysicsWorld::setSensor(BodyId id, bool isSensor) {
 }
 
 void PhysicsWorld::moveLiquid() {
+    clearVectorRegisters();
     if (!walls_) {
         walls_.emplace();
         for (const auto& [id, body] : bodies_) {
