@@ -9,6 +9,9 @@
 
 namespace quibra {
 
+// The opacity of every particle.
+constexpr double liquidAlpha = 0.8;
+
 class FluidInfra {
 public:
     // As a fraction of the screen width.

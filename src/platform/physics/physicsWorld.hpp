@@ -29,6 +29,8 @@ public:
 
     // Moves the liquid on by one fixed step and reports collisions; does nothing while paused.
     void step();
+    // Reports at once, also while paused, what the next step would.
+    void reportCollisions();
 
     int particleCount() const;
     // How many more particles may be created.
@@ -58,7 +60,6 @@ private:
     void removeBody(BodyId id);
     void setSensor(BodyId id, bool isSensor);
     void moveLiquid();
-    void reportCollisions();
 
     Point gravity_; // points per second squared
     bool paused_ = true;

@@ -24,10 +24,32 @@ public:
     void hideHandles() override;
 
 protected:
-    Vessel(const ElementContext& context, const ElementRecord& record, const VesselRecord& vessel);
+    Vessel(const ElementContext& context, const ElementRecord& record, const VesselRecord& vessel,
+           std::string picture);
+
+    const VesselRecord& vessel() const { return vessel_; }
+    Image& picture() const { return picture_; }
+    // The picture at the path, with this vessel's proportions and mirroring.
+    Symbol symbolFrom(std::string path) const;
+    // Of the invisible walls that hold the liquid.
+    double wallThickness() const;
+
+    // Keeps within the sizes that a document is believed.
+    void setSize(Size size);
+    // While this holds, the handle changes only the height.
+    virtual bool widthLocked() const { return false; }
+    // The handle has been touched or moved, and the size and the mirroring have followed it.
+    virtual void resized() = 0;
 
 private:
+    Point mirror() const;
+    Point handleCorner() const;
+    void fitPicture();
+    void resize(Phase phase);
+
     VesselRecord vessel_;
+    Image& picture_;
+    Handle<ResizeHandle> handle_;
 };
 
 } // namespace quibra

@@ -2,6 +2,8 @@
 // time, and tells the play screen and the graphs how it goes.
 #pragma once
 
+#include "DUV/quibraEngine/run/runArray.hpp"
+#include "platform/core/duration.hpp"
 #include "platform/core/signal.hpp"
 
 #include <optional>
@@ -11,7 +13,6 @@
 namespace quibra {
 
 class FrameRateMeter;
-class Node;
 class QuibraEngine;
 struct Ui;
 
@@ -36,7 +37,6 @@ class Simulation : public Owner {
 public:
     Simulation(const Ui& ui, QuibraEngine& engine, const FrameRateMeter& frameRateMeter,
                std::string organisationSite);
-    ~Simulation();
 
     // For the edit screen's play button: starts the physics and checks the model's health. If that
     // is good, gives every element its first value, pours the liquid and returns true.
@@ -53,7 +53,7 @@ public:
 
     RunState state() const { return state_; }
     // The run has ended, its last values are recorded and the physics is paused.
-    bool isAtRest() const;
+    bool isAtRest() const { return isAtRest_; }
     // Every element of the run, each after its inputs. Empty when idle.
     std::vector<Node*> runArray() const;
     // What the graph panel plots: the containers, then the pipes, then the auxiliaries.
@@ -70,7 +70,38 @@ public:
     Signal<> runBegan;
 
 private:
+    void setState(RunState state);
+    // Work of this run, which is dropped if the run or its model is gone by then.
+    std::function<void()> ofThisRun(std::function<void()> work);
+    void after(Duration delay, std::function<void()> work);
+    void showTime(double time);
+    void dropRun();
+
+    bool initModel();
+    void startSimulation();
+    void simulate();
+    void beginStep();
+    void finishStep();
+    void endOfSimProtocol();
+    bool quibraCrashCheck() const;
+    void quibraCrashWarning();
+    void abandon();
+
+    const Ui& ui_;
+    QuibraEngine& engine_;
+    const FrameRateMeter& frameRateMeter_;
+    std::string organisationSite_;
+
     RunState state_ = RunState::Idle;
+    Handle<Model> model_;
+    RunArray runArray_;
+    // A half of a step is due, so resuming must not begin a second chain of steps.
+    bool isChainAlive_ = false;
+    // The state that resuming goes back to.
+    RunState pausedFrom_ = RunState::Running;
+    bool isAtRest_ = false;
+    Scope pending_;
+    Scope culling_;
 };
 
 } // namespace quibra

@@ -1,6 +1,8 @@
 // The stock of a model: a tank that holds its amount as liquid, one particle for each unit.
 #pragma once
 
+#include "DUV/quibraEngine/elements/container/tankFittings.hpp"
+#include "DUV/quibraEngine/elements/container/tankLiquid.hpp"
 #include "DUV/quibraEngine/elements/vessel.hpp"
 
 namespace quibra {
@@ -24,19 +26,51 @@ public:
     void setHasLid(bool hasLid);
     // Allowing it also puts the lid on.
     void setCanGoNegative(bool allowed) override;
+    void setInitValue(double value) override;
 
+    void startingDrag() override;
+    // Takes its pipes along, and stays put if one of them can't follow.
+    void dragBy(Point offset) override;
+
+    TankLiquid& liquid() { return liquid_; }
     // Whether the liquid is still made to match the stock. It is the other way round once an open
     // tank has been filled to its rim.
-    bool isCorrecting() const;
+    bool isCorrecting() const { return doCorrection_; }
     // The positive particles in the tank, less the negative ones.
-    int particleBalance() const;
+    int particleBalance() const { return liquid_.balance(); }
+
+    void initialize() override;
+    // A pipe has taken in this many particles on the container's account.
+    void give(double particles);
+    // Takes the amount that its flows lead to and corrects the liquid, or else counts the liquid.
+    void countSetValue(double expected);
+    // Liquid at an open rim may be spilling out or pouring in, which no pipe accounts for.
+    void checkForUndefinedFlows();
+    // At the end of a run: takes in the liquid that is still on its way here.
+    void emptyInflows();
 
 private:
     friend class Pipe;
 
+    double valueLabelGap() const override;
+    std::string valueText() const override;
+    void resized() override;
+    void unlink() override;
+    void end() override;
+
+    std::vector<Pipe*> pipes() const;
+    void makeFrame();
+    void rebuildAndPlacePipes();
+    void showSignOf(double stock);
+    int particlesOnTheWay() const;
+
     bool hasLid_;
     std::vector<Pipe*> inflows_;
     std::vector<Pipe*> outflows_;
+    TankFittings fittings_;
+    TankLiquid liquid_;
+    bool doCorrection_ = true;
+    double dragStartY_ = 0;
 };
 
 } // namespace quibra

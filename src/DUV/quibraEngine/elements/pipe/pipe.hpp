@@ -1,8 +1,11 @@
 // The flow of a model: a level tube that moves liquid at a rate, out of its source and into its
-// sink. Either end may be free.
+// sink. Either end may be free. It attaches to a container whose wall it is dragged or stretched
+// onto, and lets go when it is dragged away.
 #pragma once
 
+#include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
 #include "DUV/quibraEngine/elements/vessel.hpp"
+#include "DUV/quibraEngine/rules/flowAccounting.hpp"
 
 namespace quibra {
 
@@ -15,18 +18,78 @@ public:
     ElementRecord getElementData() const override;
     Point getConnectorPoint(double angle) const override;
     Symbol symbolForOperator() const override;
-
-    Container* source() const { return source_; }
-    Container* sink() const { return sink_; }
-    // These keep both sides of the link and move nothing. Null lets go.
-    void setSource(Container* container);
-    void setSink(Container* container);
-
     void setCanGoNegative(bool allowed) override;
+    void showHandles() override;
+
+    Container* source() const { return source_.container; }
+    Container* sink() const { return sink_.container; }
+    // These keep both sides of the link and move nothing. Null lets go.
+    void setSource(Container* container) { link(source_, container); }
+    void setSink(Container* container) { link(sink_, container); }
+
+    void startingDrag() override;
+    void dragBy(Point offset) override;
+    void endingDrag() override;
+    // Whether its other end can stay on its container when this one, which has been dragged up or
+    // down by `travel`, has its centre at y.
+    bool canFollow(const Container& container, double y, double travel) const;
+    // Takes its place against a container of its own that has moved or changed its size.
+    void follow(const Container& container);
+
+    void initialize() override;
+    void update() override;
+    // The rate before any forcing.
+    double getDesiredValue() const { return inputOrConstant(); }
+    const Forcing& forcing() const { return forcing_; }
+    // Does a step's work: shows the amount as liquid, and the forced rate from the next update on.
+    void carry(double amount, Forcing forcing);
+
+    // The container that the liquid inside is on its way to.
+    Container* receiver() const;
+    int countParticles() const { return liquid_.countParticles(); }
+    // Returns how many there were.
+    int emptyParticles();
 
 private:
-    Container* source_ = nullptr;
-    Container* sink_ = nullptr;
+    struct End {
+        // Which way the pipe leads from this end's container, as a multiple of its xDir.
+        int away;
+        // The container's list in which the pipe stands while it holds this end.
+        std::vector<Pipe*> Container::*list;
+        std::optional<Point> attachF;
+        Container* container = nullptr;
+    };
+    enum class Direction { Still, Forward, Reverse };
+    enum class Drag { Idle, Moving, Locked };
+
+    bool widthLocked() const override { return source() && sink(); }
+    std::string valueText() const override;
+    void resized() override;
+    void unlink() override;
+    void end() override;
+
+    void link(End& end, Container* container);
+    void letGo();
+    std::vector<Container*> touchedContainers() const;
+    void attachTo(const std::vector<Container*>& containers);
+    void connectToContainer(Container& container, Point attachF);
+    void placeAgainst(End& end);
+    Point attachPointOn(const Container& container) const;
+    End& otherEnd(const End& end) { return &end == &source_ ? sink_ : source_; }
+
+    Container* giver() const { return direction_ == Direction::Reverse ? sink() : source(); }
+    void turn(Direction direction);
+    void makeFrame();
+
+    End source_;
+    End sink_;
+    Drag drag_ = Drag::Idle;
+    // Those that it has let go of in this drag and has not come clear of yet; only compared.
+    std::vector<Container*> leaving_;
+
+    PipeLiquid liquid_;
+    Direction direction_ = Direction::Still;
+    Forcing forcing_;
 };
 
 } // namespace quibra

@@ -1,0 +1,102 @@
+#include "DUV/quibraEngine/elements/container/tankLiquid.hpp"
+
+#include "DUV/quibraEngine/elements/container/container.hpp"
+#include "DUV/quibraEngine/fluidInfra.hpp"
+#include "platform/core/numbers.hpp"
+#include "platform/core/random.hpp"
+
+namespace quibra {
+namespace {
+
+constexpr Color negativeColor = Color::hex(0x9E9E9E).withAlpha(liquidAlpha);
+
+// In shares of the tank's width and height.
+constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
+constexpr Box floorRegion{0.4, 0.84, 0.8, 0.92};
+constexpr Box restraintRegion{0, -0.1, 1, 0.2};
+
+Box partOf(const Box& box, const Box& shares) {
+    const Point from = box.at({shares.left, shares.top});
+    const Point to = box.at({shares.right, shares.bottom});
+    return {from.x, from.y, to.x, to.y};
+}
+
+} // namespace
+
+TankLiquid::TankLiquid(Container& container, FluidInfra& fluidInfra, Random& random)
+    : container_(container), fluidInfra_(fluidInfra), random_(random) {}
+
+void TankLiquid::makeFrame(const TankShape& shape) {
+    shape_ = shape;
+    removeFrame();
+    PhysicsWorld& world = fluidInfra_.world();
+    for (const TurnedBox& wall : shape.walls())
+        frame_.emplace_back(world, BodyParams{.shape = wall, .element = Handle(container_)});
+    for (const TurnedBox& bevel : shape.bevels())
+        frame_.emplace_back(world, BodyParams{.shape = bevel});
+}
+
+void TankLiquid::pour(double amount) {
+    strew(signOf(amount), std::abs(amount), pouringRegion);
+}
+
+void TankLiquid::restrain(double amount) {
+    system(signOf(amount)).setVelocityInBox(partOf(shape_.box, restraintRegion), {});
+}
+
+int TankLiquid::balance() const {
+    const Box box = shape_.countBox();
+    return system(Sign::Positive).countInBox(box) - system(Sign::Negative).countInBox(box);
+}
+
+bool TankLiquid::touchesRim() const {
+    return system(Sign::Positive).countInBox(shape_.rimBand()) > 0;
+}
+
+void TankLiquid::correct(double stock, int onTheWay) {
+    const bool isNegative = stock < 0;
+    system(isNegative ? Sign::Positive : Sign::Negative).destroyInBox(shape_.countBox());
+    const double missing = roundHalfUp(stock - (balance() + onTheWay));
+    adjust(signOf(stock), isNegative ? -missing : missing);
+}
+
+void TankLiquid::adjust(double count) {
+    adjust(Sign::Positive, count);
+}
+
+ParticleSystem& TankLiquid::system(Sign sign) const {
+    return sign == Sign::Positive ? fluidInfra_.particleSystem()
+                                  : fluidInfra_.negativeParticleSystem();
+}
+
+void TankLiquid::strew(Sign sign, double count, const Box& region) {
+    const Box box = partOf(shape_.box, region);
+    const Color color =
+        sign == Sign::Positive ? container_.liquidColor().withAlpha(liquidAlpha) : negativeColor;
+    system(sign).createMany(count, [&] {
+        return ParticleParams{.position = shape_.admitted(box.at({random_.unit(), random_.unit()})),
+                              .color = color,
+                              .kind = ParticleKind::Viscous};
+    });
+}
+
+void TankLiquid::adjust(Sign sign, double count) {
+    if (count > 0)
+        strew(sign, count, floorRegion);
+    else if (count < 0)
+        drain(sign, -count);
+}
+
+// The lowest go first, so that the level sinks evenly and a stream that is falling in stays whole.
+void TankLiquid::drain(Sign sign, double count) {
+    ParticleSystem& liquid = system(sign);
+    std::vector<Point> places = liquid.queryBox(shape_.countBox());
+    std::ranges::stable_sort(places, std::greater{}, &Point::y);
+    int destroyed = 0;
+    for (auto place = places.begin(); place != places.end() && destroyed < count; ++place)
+        destroyed += liquid.destroyInCircle(*place, 0);
+    // Particles that lay on the very same spot went together.
+    strew(sign, destroyed - count, floorRegion);
+}
+
+} // namespace quibra

@@ -1,0 +1,55 @@
+// The liquid in one container and the walls that hold it. Amounts below zero are grey particles of
+// the negative system.
+#pragma once
+
+#include "DUV/quibraEngine/elements/container/tankShape.hpp"
+#include "platform/physics/body.hpp"
+
+namespace quibra {
+
+class Container;
+class FluidInfra;
+class ParticleSystem;
+class Random;
+
+class TankLiquid {
+public:
+    TankLiquid(Container& container, FluidInfra& fluidInfra, Random& random);
+
+    const TankShape& shape() const { return shape_; }
+    // The walls carry a handle to the container; the bevels don't.
+    void makeFrame(const TankShape& shape);
+    void removeFrame() { frame_.clear(); }
+
+    // The liquid that a run starts with, strewn over the lower half.
+    void pour(double amount);
+    // Stops what is about to leap out while that settles.
+    void restrain(double amount);
+
+    // The positive particles, less the negative ones.
+    int balance() const;
+    bool touchesRim() const;
+
+    // Makes the liquid show a stock, of which some particles are still on their way in pipes.
+    void correct(double stock, int onTheWay);
+    // Creates positive particles near the floor, or for a negative count takes them from there.
+    void adjust(double count);
+
+private:
+    enum class Sign { Positive, Negative };
+    static Sign signOf(double amount) { return amount < 0 ? Sign::Negative : Sign::Positive; }
+
+    ParticleSystem& system(Sign sign) const;
+    // The region is given in shares of the tank's width and height.
+    void strew(Sign sign, double count, const Box& region);
+    void adjust(Sign sign, double count);
+    void drain(Sign sign, double count);
+
+    Container& container_;
+    FluidInfra& fluidInfra_;
+    Random& random_;
+    TankShape shape_;
+    std::vector<Body> frame_;
+};
+
+} // namespace quibra

@@ -1,0 +1,78 @@
+#include "DUV/quibraEngine/elements/container/tankShape.hpp"
+
+namespace quibra {
+namespace {
+
+// Where the walls are, whether or not the upper and the lower one are there. They stand a particle
+// radius inside the glass, since they stop a particle at its centre.
+Box wallFaces(const TankShape& tank) {
+    const Box glass =
+        Box::around(tank.box.centre(), {0.98 * tank.box.width(), 0.96 * tank.box.height()});
+    const double radius = tank.particleRadius;
+    return {glass.left + radius, glass.top - radius + tank.wallThickness, glass.right - radius,
+            glass.bottom - radius};
+}
+
+bool isClosedAbove(const TankShape& tank) {
+    return tank.hasLid || tank.yDir < 0;
+}
+
+bool isClosedBelow(const TankShape& tank) {
+    return tank.hasLid || tank.yDir > 0;
+}
+
+} // namespace
+
+std::vector<TurnedBox> TankShape::walls() const {
+    const Box faces = wallFaces(*this);
+    const Point centre = box.centre();
+    const Size side{wallThickness, box.height()};
+    const Size end{box.width(), wallThickness};
+    std::vector walls{TurnedBox::anchored({faces.left, centre.y}, anchors::right, side),
+                      TurnedBox::anchored({faces.right, centre.y}, anchors::left, side)};
+    if (isClosedAbove(*this))
+        walls.push_back(TurnedBox::anchored({centre.x, faces.top}, anchors::bottom, end));
+    if (isClosedBelow(*this))
+        walls.push_back(TurnedBox::anchored({centre.x, faces.bottom}, anchors::top, end));
+    return walls;
+}
+
+std::vector<TurnedBox> TankShape::bevels() const {
+    const Size size{0.12 * box.width(), wallThickness};
+    const double inset = size.width / 3;
+    const double y = box.centre().y + yDir * (box.height() / 2 - inset);
+    return {{{box.left + inset, y}, size, 45.0 * yDir},
+            {{box.right - inset, y}, size, -45.0 * yDir}};
+}
+
+Box TankShape::interior() const {
+    const Box faces = wallFaces(*this);
+    return {faces.left, isClosedAbove(*this) ? faces.top : box.top, faces.right,
+            isClosedBelow(*this) ? faces.bottom : box.bottom};
+}
+
+Box TankShape::exterior() const {
+    const Box faces = wallFaces(*this);
+    return {faces.left - wallThickness, box.top, faces.right + wallThickness, box.bottom};
+}
+
+// In a small tank with small particles, those that rest on a wall lie beyond the usual margin.
+Box TankShape::countBox() const {
+    const Box faces = wallFaces(*this);
+    return box.widened(-wallThickness / 4, -wallThickness / 4).joined(faces);
+}
+
+Box TankShape::rimBand() const {
+    return {box.left, box.top - particleRadius, box.right, box.top + particleRadius};
+}
+
+Point TankShape::admitted(Point point) const {
+    Box room = interior().widened(-particleRadius, -particleRadius);
+    room.top = std::max(room.top, box.top + wallThickness + 2 * particleRadius);
+    const auto within = [](double place, double low, double high) {
+        return low <= high ? std::clamp(place, low, high) : high;
+    };
+    return {within(point.x, room.left, room.right), within(point.y, room.top, room.bottom)};
+}
+
+} // namespace quibra

@@ -1,0 +1,34 @@
+// The geometry of a container as its liquid meets it, in model coordinates.
+#pragma once
+
+#include "platform/physics/turnedBox.hpp"
+
+#include <vector>
+
+namespace quibra {
+
+struct TankShape {
+    Box box;
+    int yDir = 1; // -1: upside down
+    bool hasLid = false;
+    double wallThickness = 0;
+    double particleRadius = 0;
+
+    // The floor, the two sides and, with a lid, the roof.
+    std::vector<TurnedBox> walls() const;
+    // The slanted corners of the floor.
+    std::vector<TurnedBox> bevels() const;
+
+    // Between the inner faces of the walls, and as far as an open end.
+    Box interior() const;
+    // As tall as the tank, and as wide as the outer faces of its sides.
+    Box exterior() const;
+    // The particles in it are the tank's.
+    Box countBox() const;
+    // Along the upper edge, also of a tank that is upside down.
+    Box rimBand() const;
+    // The nearest place to a point where new liquid is well inside, and clear of the rim.
+    Point admitted(Point point) const;
+};
+
+} // namespace quibra

@@ -1,0 +1,153 @@
+// How a pipe takes hold of containers, follows them and lets go.
+#include "DUV/quibraEngine/elements/container/container.hpp"
+#include "DUV/quibraEngine/elements/pipe/docking.hpp"
+#include "DUV/quibraEngine/elements/pipe/pipe.hpp"
+#include "DUV/quibraEngine/utils.hpp"
+#include "modules/ui.hpp"
+
+#include <utility>
+
+namespace quibra {
+namespace {
+
+bool holds(const std::vector<Container*>& containers, const Container* container) {
+    return std::ranges::find(containers, container) != containers.end();
+}
+
+} // namespace
+
+void Pipe::startingDrag() {
+    Node::startingDrag();
+    drag_ = Drag::Idle;
+}
+
+// Once it has attached it stays put for the rest of the touch. The containers that it is being
+// pulled from don't catch it again at once, or a pipe that reaches deep into them would never part.
+void Pipe::dragBy(Point offset) {
+    if (drag_ == Drag::Locked)
+        return;
+    if (drag_ == Drag::Idle) {
+        leaving_ = {source(), sink()};
+        letGo();
+        drag_ = Drag::Moving;
+    }
+    Node::dragBy(offset);
+    makeFrame();
+
+    std::vector<Container*> touched = touchedContainers();
+    std::erase_if(leaving_, [&](const Container* left) { return !holds(touched, left); });
+    std::erase_if(touched, [&](const Container* met) { return holds(leaving_, met); });
+    if (!touched.empty()) {
+        attachTo(touchedContainers());
+        drag_ = Drag::Locked;
+    }
+}
+
+void Pipe::endingDrag() {
+    if (std::exchange(drag_, Drag::Idle) == Drag::Moving)
+        attachTo(touchedContainers());
+}
+
+bool Pipe::canFollow(const Container& container, double y, double travel) const {
+    if (!widthLocked() || source() == sink())
+        return true;
+    const bool isSource = &container == source();
+    const double height = (isSource ? source_ : sink_).attachF->y * container.size().height;
+    const Box moved = Box::around({position().x, y + height}, size());
+    return !leavesBand((isSource ? sink() : source())->box(), moved, travel);
+}
+
+void Pipe::follow(const Container& container) {
+    placeAgainst(&container == source() ? source_ : sink_);
+}
+
+// Held at one end only, a pipe that has been flipped keeps its container in the other role.
+void Pipe::resized() {
+    if (widthLocked()) {
+        for (End* end : {&source_, &sink_}) {
+            end->attachF->y = attachPointOn(*end->container).y;
+            placeAgainst(*end);
+        }
+    } else if (Container* held = source() ? source() : sink()) {
+        connectToContainer(*held, attachPointOn(*held));
+    } else {
+        makeFrame();
+    }
+    attachTo(touchedContainers());
+}
+
+void Pipe::link(End& end, Container* container) {
+    if (end.container == container)
+        return;
+    if (end.container)
+        std::erase(end.container->*end.list, this);
+    end.container = container;
+    if (container) {
+        (container->*end.list).push_back(this);
+        if (!end.attachF)
+            end.attachF = attachPointOf(container->box(), box(), end.away * node().xDir);
+    }
+    makeFrame();
+}
+
+void Pipe::letGo() {
+    setSource(nullptr);
+    setSink(nullptr);
+}
+
+// Those that it doesn't hold yet. The sensor is asked at once, not at the next step of the physics,
+// so that an attach belongs to the very move that caused it, and to that gesture's undo snapshot.
+std::vector<Container*> Pipe::touchedContainers() const {
+    PhysicsWorld& world = context().ui.runtime.physics;
+    const Size reach{std::max(size().width - 2 * wallThickness(), 0.0), size().height / 2};
+    Body collisionSensor(world, {.shape = {position(), reach}, .isSensor = true});
+    std::vector<Container*> touched;
+    collisionSensor.onCollisionBegan(*this, [&](const BodyParams& other) {
+        auto* container = other.elementAs<Container>();
+        if (container && container != source() && container != sink() && !holds(touched, container))
+            touched.push_back(container);
+    });
+    world.reportCollisions();
+    return touched;
+}
+
+void Pipe::attachTo(const std::vector<Container*>& containers) {
+    // Each attach moves the pipe, but it is where it touched them that counts.
+    std::vector<Point> points;
+    for (const Container* container : containers)
+        points.push_back(attachPointOn(*container));
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        connectToContainer(*containers[i], points[i]);
+        highlightFeedbackLoops(*containers[i]);
+    }
+}
+
+// A pipe on the side of a container towards which it flows drains it; on the other side it fills
+// it.
+void Pipe::connectToContainer(Container& container, Point attachF) {
+    End& end = attachF.x * node().xDir > 0 ? source_ : sink_;
+    if (otherEnd(end).container == &container)
+        link(otherEnd(end), nullptr);
+    end.attachF = attachF;
+    link(end, &container);
+    placeAgainst(end);
+    visual().toFront();
+}
+
+void Pipe::placeAgainst(End& end) {
+    End& other = otherEnd(end);
+    const bool joinsTwo = other.container && other.container != end.container;
+    if (joinsTwo)
+        setSize({spanningWidth(source()->box(), sink()->box(), node().xDir), size().height});
+    moveTo(centreAgainst(end.container->box(), *end.attachF, size().width, end.away * node().xDir));
+    if (joinsTwo)
+        other.attachF = attachPointOn(*other.container);
+    makeFrame();
+}
+
+Point Pipe::attachPointOn(const Container& container) const {
+    return getPipeConnectionPoint(container.box(), box(),
+                                  context().coordinates.getScreenDim(0.008));
+}
+
+} // namespace quibra

@@ -1,0 +1,44 @@
+// The liquid in one pipe and the walls that guide it. It is always positive liquid, whichever way
+// it runs.
+#pragma once
+
+#include "DUV/quibraEngine/elements/container/tankShape.hpp"
+#include "DUV/quibraEngine/elements/pipe/bore.hpp"
+#include "platform/core/color.hpp"
+#include "platform/physics/body.hpp"
+
+namespace quibra {
+
+class FluidInfra;
+class Random;
+
+class PipeLiquid {
+public:
+    PipeLiquid(FluidInfra& fluidInfra, Random& random);
+
+    void makeFrame(const Bore& bore);
+    void removeFrame() { frame_.clear(); }
+
+    // Forgets the fraction of a particle that was carried over.
+    void reset() { pendingParticles_ = 0; }
+    // Lets an amount in at the back and returns how many particles that makes. What is left over of
+    // a particle goes into the next step.
+    double createParticles(double amount, Color color);
+    // Moves the particles that have reached the front through the wall, into the tank.
+    void handOver(const TankShape& tank, Color color);
+
+    int countParticles() const;
+    // Returns how many there were.
+    int emptyParticles();
+
+private:
+    double speedFor(double particles, double briskness) const;
+
+    FluidInfra& fluidInfra_;
+    Random& random_;
+    Bore bore_;
+    std::vector<Body> frame_;
+    double pendingParticles_ = 0;
+};
+
+} // namespace quibra
