@@ -5,14 +5,15 @@
 namespace quibra {
 namespace {
 
-// The box around those that `boxOf` gives. One child gone astray must not spoil it for the others.
+// The box around those that `boxOf` gives. An empty group, or a child gone astray, must not spoil
+// it for the others.
 template <class BoxOf>
 Box aroundVisible(const std::vector<std::unique_ptr<DisplayObject>>& children, BoxOf boxOf) {
     std::optional<Box> around;
     for (const auto& child : children) {
         if (!child->isVisible())
             continue;
-        if (const Box box = boxOf(*child); isFinite(box))
+        if (const Box box = boxOf(*child); isFinite(box) && box.size() != Size{})
             around = around ? around->joined(box) : box;
     }
     return around.value_or(Box{});

@@ -19,7 +19,8 @@ QRect between(double left, double top, double right, double bottom) {
 Painter::Painter(Bitmap& target)
     : target_(target), image_(imageOver(target)), visibleArea_(image_.rect()) {
     begin(&image_);
-    setRenderHints(Antialiasing | TextAntialiasing | SmoothPixmapTransform);
+    // Images are never scaled, and only without smoothing does Qt copy their pixels directly.
+    setRenderHints(Antialiasing | TextAntialiasing);
 }
 
 Painter::~Painter() {
@@ -49,11 +50,44 @@ void Painter::blendRow(QPoint start, std::span<const std::uint32_t> pixels) {
     const int left = std::max(start.x(), visibleArea_.left());
     const int right =
         std::min(start.x() + static_cast<int>(pixels.size()), visibleArea_.right() + 1);
-    std::uint32_t* const row = &target_.pixels[static_cast<std::size_t>(start.y()) * target_.width];
+    std::uint32_t* const row = pixelAt({0, start.y()});
     for (int x = left; x < right; ++x) {
         const std::uint32_t pixel = pixels[x - start.x()];
         row[x] = pixel >= 0xFF000000 ? pixel : pixelOver(pixel, row[x]);
     }
+}
+
+void Painter::blendShares(QPoint start, std::span<const std::uint8_t> shares, std::uint32_t pixel) {
+    std::uint32_t* back = pixelAt(start);
+    for (const std::uint8_t share : shares) {
+        if (share != 0)
+            *back = pixelOver(fadedPixel(pixel, share), *back);
+        ++back;
+    }
+}
+
+void Painter::blendRun(QPoint start, int length, std::uint32_t pixel) {
+    std::uint32_t* back = pixelAt(start);
+    // The compiler turns a stride of fixed length into vector instructions.
+    constexpr int stride = 8;
+    for (; length >= stride; length -= stride, back += stride) {
+        if (pixel >= 0xFF000000) {
+            std::fill_n(back, stride, pixel);
+        } else {
+            for (int index = 0; index < stride; ++index)
+                back[index] = pixelOver(pixel, back[index]);
+        }
+    }
+    for (; length > 0; --length, ++back)
+        *back = pixelOver(pixel, *back);
+}
+
+std::uint32_t Painter::pixelOf(Color color) const {
+    return qPremultiply(toQt(color.withAlpha(std::min(color.alpha, 1.0) * opacity())).rgba());
+}
+
+std::uint32_t* Painter::pixelAt(QPoint point) const {
+    return target_.pixels.data() + static_cast<std::size_t>(point.y()) * target_.width + point.x();
 }
 
 QImage imageOver(Bitmap& bitmap) {

@@ -32,8 +32,17 @@ public:
     // Lays premultiplied pixels over a row of the device, from a pixel rightwards and as far as
     // they are in the visible area. Transform and opacity don't apply.
     void blendRow(QPoint start, std::span<const std::uint32_t> pixels);
+    // The same for one colour, with a share of 0 to 255 for each pixel. All must be visible.
+    void blendShares(QPoint start, std::span<const std::uint8_t> shares, std::uint32_t pixel);
+    // The same for one colour, so many pixels long. All must be visible.
+    void blendRun(QPoint start, int length, std::uint32_t pixel);
+
+    // A colour at the painter's opacity, premultiplied.
+    std::uint32_t pixelOf(Color color) const;
 
 private:
+    std::uint32_t* pixelAt(QPoint point) const;
+
     Bitmap& target_;
     QImage image_;
     QRect visibleArea_;
@@ -49,6 +58,11 @@ bool isWithinReach(const Box& device);
 // The pixels that a finite box of the device touches, and those whose centres it holds.
 QRect pixelsTouching(const Box& device);
 QRect pixelsNearest(const Box& device);
+
+// Makes a transform that leads to the device lead to the pixels of an area of it.
+inline Transform relativeTo(const QRect& area, const Transform& toDevice) {
+    return toDevice.movedBy({-1.0 * area.left(), -1.0 * area.top()});
+}
 
 inline QPointF toQt(Point point) {
     return {point.x, point.y};

@@ -3,7 +3,6 @@
 #include "platform/host/assets.hpp"
 
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <stdexcept>
 
@@ -17,16 +16,6 @@ constexpr double wholeRenderingLimit = 1'000'000;
 std::size_t bytesOf(const Bitmap& bitmap) {
     constexpr std::size_t bookkeeping = 512;
     return bitmap.pixels.size() * sizeof(std::uint32_t) + bookkeeping;
-}
-
-// Qt rounds a picture's size to whole points.
-Size declaredSize(const QByteArray& svg, QSize rounded) {
-    QXmlStreamReader reader(svg);
-    reader.readNextStartElement();
-    const Size size{reader.attributes().value("width").toDouble(),
-                    reader.attributes().value("height").toDouble()};
-    return size.width > 0 && size.height > 0 ? size
-                                             : Size{1.0 * rounded.width(), 1.0 * rounded.height()};
 }
 
 Transform fromUnitSquare(const Box& box) {
@@ -81,12 +70,11 @@ PictureCache::Picture& PictureCache::load(const std::string& path) {
     const auto source = readAsset(std::filesystem::path(path).replace_extension("svg").string());
     if (!source)
         throw std::runtime_error("There is no picture " + path);
-    const QByteArray bytes = QByteArray::fromStdString(*source);
-    auto svg = std::make_unique<QSvgRenderer>(bytes);
+    auto svg = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(*source));
     if (!svg->isValid())
         throw std::runtime_error("The picture " + path + " doesn't parse");
-    const Size size = declaredSize(bytes, svg->defaultSize());
-    return pictures_[path] = {std::move(svg), size};
+    const QSizeF size = svg->defaultSize();
+    return pictures_[path] = {std::move(svg), {size.width(), size.height()}};
 }
 
 Size PictureCache::sizeOf(const std::string& path) {
@@ -121,7 +109,7 @@ void PictureCache::draw(Painter& painter, const PictureLook& look, const Box& bo
     if (area.isEmpty())
         return;
 
-    const Transform inArea = placement.movedBy({-1.0 * area.left(), -1.0 * area.top()});
+    const Transform inArea = relativeTo(area, placement);
     painter.setToDevice({});
     painter.setOpacity(painter.opacity() * toQt(look.tint).alphaF());
     painter.drawImage(area.topLeft(), imageOver(rendering(look, inArea, area.size())));

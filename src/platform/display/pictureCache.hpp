@@ -37,8 +37,6 @@ public:
     // Fills a box of the painter's coordinates.
     void draw(Painter& painter, const PictureLook& look, const Box& box);
 
-    std::size_t bytesKept() const { return bytesKept_; }
-
 private:
     struct Picture {
         std::unique_ptr<QSvgRenderer> svg;

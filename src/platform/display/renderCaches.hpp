@@ -1,6 +1,8 @@
 // What a stage keeps from frame to frame in order to draw quickly.
 #pragma once
 
+#include "platform/display/lineRasteriser.hpp"
+#include "platform/display/pathRasteriser.hpp"
 #include "platform/display/pictureCache.hpp"
 #include "platform/display/sprite.hpp"
 
@@ -8,6 +10,8 @@ namespace quibra {
 
 struct RenderCaches {
     PictureCache pictures;
+    LineRasteriser lines;
+    PathRasteriser paths;
     SpareBitmaps spareBitmaps;
 };
 

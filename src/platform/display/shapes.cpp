@@ -8,6 +8,9 @@
 namespace quibra {
 namespace {
 
+// A corner whose mitre would be longer than so many stroke widths is bevelled.
+constexpr double mitreLimit = 4;
+
 Box boxAround(const std::vector<Point>& points) {
     std::optional<Box> around;
     for (const Point point : points) {
@@ -18,7 +21,7 @@ Box boxAround(const std::vector<Point>& points) {
     return around.value_or(Box{});
 }
 
-QPainterPath pathThrough(const std::vector<Point>& points) {
+QPainterPath pathAround(const std::vector<Point>& points) {
     QPolygonF polygon;
     for (const Point point : points) {
         if (isFinite(point))
@@ -26,19 +29,16 @@ QPainterPath pathThrough(const std::vector<Point>& points) {
     }
     QPainterPath path;
     path.addPolygon(polygon);
-    path.setFillRule(Qt::WindingFill);
+    path.closeSubpath();
     return path;
 }
 
-// On whole pixels, so that edges are crisp and neighbours leave no seam. A side that is too thin
-// for that keeps its true width.
-void fillUpright(Painter& painter, const Box& box, Color color) {
-    const Box device = painter.toDevice().map(box);
-    painter.setToDevice({});
-    if (std::min(device.width(), device.height()) >= 2)
-        painter.fillRect(pixelsNearest(device) & painter.visibleArea(), toQt(color));
-    else
-        painter.fillRect(toQt(device) & painter.visibleArea(), toQt(color));
+// On whole pixels, so that edges are crisp and neighbours leave no seam.
+void fillPixels(Painter& painter, const Box& device, Color color) {
+    const QRect area = pixelsNearest(device) & painter.visibleArea();
+    const std::uint32_t pixel = painter.pixelOf(color);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        painter.blendRun({area.left(), y}, area.width(), pixel);
 }
 
 } // namespace
@@ -55,9 +55,8 @@ void Shape::setStroke(Stroke stroke) {
     change(stroke_, std::move(stroke));
 }
 
-// A mitred corner reaches up to one width beyond its vertex.
 Box Shape::inkBounds() const {
-    const double reach = stroke_.width > 0 ? stroke_.width : 0;
+    const double reach = stroke_.width > 0 ? stroke_.width * mitreLimit / 2 : 0;
     return localBounds().widened(reach, reach);
 }
 
@@ -73,11 +72,15 @@ Color Shape::strokeColor() const {
 void Shape::drawPath(Painter& painter, const QPainterPath& path) const {
     if (!isWithinReach(painter.toDevice().map(inkBounds())))
         return;
+    PathRasteriser& rasteriser = stage().caches().paths;
     if (fill_.alpha > 0)
-        painter.fillPath(path, toQt(fill_));
+        rasteriser.fill(painter, path, fill_);
     if (stroke_.width > 0 && stroke_.color.alpha > 0) {
-        painter.strokePath(path, QPen(toQt(strokeColor()), stroke_.width, Qt::SolidLine,
-                                      Qt::FlatCap, Qt::SvgMiterJoin));
+        QPainterPathStroker stroker;
+        stroker.setWidth(stroke_.width);
+        stroker.setJoinStyle(Qt::SvgMiterJoin);
+        stroker.setMiterLimit(mitreLimit);
+        rasteriser.fill(painter, stroker.createStroke(path), strokeColor());
     }
 }
 
@@ -104,9 +107,12 @@ Box Rect::localBounds() const {
 void Rect::draw(Painter& painter) const {
     const Box box = localBounds();
     const bool isPlain = !(cornerRadius_ > 0) && !(stroke().width > 0);
-    if (isPlain && painter.toDevice().isUpright()) {
+    // One that is thinner than two pixels would go out of shape on whole pixels.
+    const Transform toDevice = painter.toDevice();
+    const Box device = toDevice.map(box);
+    if (isPlain && toDevice.isUpright() && device.width() >= 2 && device.height() >= 2) {
         if (fill().alpha > 0)
-            fillUpright(painter, box, fill());
+            fillPixels(painter, device, fill());
         return;
     }
     const double radius = std::min({box.width() / 2, box.height() / 2, cornerRadius_});
@@ -149,9 +155,7 @@ Box Polygon::localBounds() const {
 void Polygon::draw(Painter& painter) const {
     if (!(fill().alpha > 0) && !(stroke().width > 0))
         return;
-    QPainterPath path = pathThrough(vertices_);
-    path.closeSubpath();
-    drawPath(painter, path);
+    drawPath(painter, pathAround(vertices_));
 }
 
 // By the winding number, so that a band that crosses itself has no holes.
@@ -183,7 +187,7 @@ Box Line::localBounds() const {
 }
 
 void Line::draw(Painter& painter) const {
-    drawPath(painter, pathThrough(points_));
+    stage().caches().lines.draw(painter, points_, stroke().width, strokeColor());
 }
 
 } // namespace quibra

@@ -73,7 +73,7 @@ void Sprite::record(SpareBitmaps& spares, const std::function<void(Painter&)>& d
     sheet.pixels.resize(std::max(count, sheet.pixels.size()));
     {
         Painter painter(sheet);
-        painter.setToDevice(pose_.toDevice.movedBy({-1.0 * area_.left(), -1.0 * area_.top()}));
+        painter.setToDevice(relativeTo(area_, pose_.toDevice));
         painter.setOpacity(pose_.opacity);
         draw(painter);
     }

@@ -1,6 +1,8 @@
 #include "platform/display/text.hpp"
 
 #include "platform/core/strings.hpp"
+#include "platform/display/renderCaches.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/display/textLayout.hpp"
 
 namespace quibra {
@@ -75,7 +77,7 @@ std::optional<Point> Text::pixelAnchor() const {
 
 void Text::draw(Painter& painter) const {
     painter.setToDevice(painter.toDevice() * fromEms());
-    layout().draw(painter, style_.color);
+    layout().draw(painter, stage().caches().paths, style_.color);
 }
 
 } // namespace quibra

@@ -11,8 +11,10 @@ namespace {
 
 // Text is shaped at this size, which is large enough for Qt's rounding not to show.
 constexpr int shapingSize = 256;
-// In ems. Qt counts in fixed point, so even a line that is not to be wrapped has an end.
-constexpr double longestLine = 30'000;
+// Qt's time grows with the square of a paragraph's length and its fixed-point widths overflow, so
+// it gets so many characters at a time. Even a line that is not to be wrapped ends there.
+constexpr qsizetype longestPiece = 2000;
+constexpr double longestLine = 30'000; // ems
 // How far glyphs may reach out of their line, in ems.
 constexpr double overhang = 0.5;
 
@@ -32,7 +34,6 @@ double shareOfSlack(Align align) {
 
 QPainterPath outlineOf(const QList<QGlyphRun>& runs) {
     QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
     for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
@@ -52,20 +53,23 @@ TextLayout::TextLayout(const std::string& text, Font font, Align align, double w
     ascent_ = metrics.ascent() / shapingSize;
     lineHeight_ = metrics.height() / shapingSize;
 
-    for (const QString& paragraph : paragraphsOf(letters))
-        addParagraph(paragraph, face, wrapWidth);
+    for (QStringView paragraph : paragraphsOf(letters)) {
+        do {
+            paragraph = paragraph.mid(addLines(paragraph, face, wrapWidth));
+        } while (!paragraph.isEmpty());
+    }
     width_ = wrapWidth > 0 ? wrapWidth : std::ranges::max(lines_, {}, &TextLine::width).width;
     for (TextLine& line : lines_)
         line.left = (width_ - line.width) * shareOfSlack(align);
 }
 
-void TextLayout::addParagraph(const QString& paragraph, const QFont& font, double wrapWidth) {
+qsizetype TextLayout::addLines(QStringView paragraph, const QFont& font, double wrapWidth) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (wrapWidth <= 0)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-    QTextLayout layout(paragraph, font);
+    QTextLayout layout(paragraph.left(longestPiece).toString(), font);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
@@ -75,34 +79,40 @@ void TextLayout::addParagraph(const QString& paragraph, const QFont& font, doubl
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(limit * shapingSize);
     layout.endLayout();
-    for (int index = 0; index < layout.lineCount(); ++index) {
+
+    // The last line of a piece may go on in the next.
+    const bool goesOn = paragraph.size() > longestPiece && layout.lineCount() > 1;
+    const int lineCount = layout.lineCount() - (goesOn ? 1 : 0);
+    for (int index = 0; index < lineCount; ++index) {
         const QTextLine line = layout.lineAt(index);
         lines_.push_back({.glyphs = line.glyphRuns(),
                           .width = line.naturalTextWidth() / shapingSize,
                           .shapedBaseline = line.ascent() / shapingSize});
     }
+    return goesOn ? layout.lineAt(lineCount).textStart() : layout.text().size();
 }
 
 Box TextLayout::inkBounds() const {
-    const Box box{0, 0, width_, size().height};
-    Box ink = box;
+    Box ink{0, 0, width_, size().height};
     for (const TextLine& line : lines_)
         ink = ink.joined({line.left, 0, line.left + line.width, 0});
     return ink.widened(overhang, overhang);
 }
 
-void TextLayout::draw(Painter& painter, Color color) const {
+void TextLayout::draw(Painter& painter, PathRasteriser& rasteriser, Color color) const {
     const Transform toDevice = painter.toDevice();
     const Box visible = toBox(painter.visibleArea());
     double top = 0;
     for (const TextLine& line : lines_) {
         const Box box{line.left, top, line.left + line.width, top + lineHeight_};
         const Box ink = toDevice.map(box.widened(overhang, overhang));
-        if (ink.intersects(visible) && isWithinReach(ink)) {
+        if (ink.intersects(visible)) {
             const Point origin{line.left, top + ascent_ - line.shapedBaseline};
             painter.setToDevice(toDevice *
                                 Transform::placing(origin, Point{1, 1} / shapingSize, 0));
-            painter.fillPath(outlineOf(line.glyphs), toQt(color));
+            if (line.outline.isEmpty())
+                line.outline = outlineOf(line.glyphs);
+            rasteriser.fill(painter, line.outline, color);
         }
         top += lineHeight_;
     }

@@ -1,7 +1,7 @@
 // A text shaped and broken into lines. Lengths are in ems, so one layout serves every size.
 #pragma once
 
-#include "platform/display/painter.hpp"
+#include "platform/display/pathRasteriser.hpp"
 #include "platform/display/text.hpp"
 
 #include <QGlyphRun>
@@ -23,17 +23,19 @@ public:
     Box inkBounds() const;
 
     // The painter's coordinates are ems from the top-left corner.
-    void draw(Painter& painter, Color color) const;
+    void draw(Painter& painter, PathRasteriser& rasteriser, Color color) const;
 
 private:
     struct TextLine {
         QList<QGlyphRun> glyphs;
         double width = 0;
         double left = 0;
-        double shapedBaseline = 0; // where the glyphs' own positions have it
+        double shapedBaseline = 0;    // where the glyphs' own positions have it
+        mutable QPainterPath outline; // made when the line is first drawn
     };
 
-    void addParagraph(const QString& paragraph, const QFont& font, double wrapWidth);
+    // Adds lines from the start of a paragraph, and tells how much of it they hold.
+    qsizetype addLines(QStringView paragraph, const QFont& font, double wrapWidth);
 
     std::vector<TextLine> lines_;
     double width_ = 0;

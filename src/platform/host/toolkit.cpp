@@ -6,10 +6,20 @@
 
 #include <array>
 #include <clocale>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
 namespace quibra {
+namespace {
+
+// While it starts, Qt remarks on a missing runtime folder, which the app has no use for.
+void printUnlessAboutFolders(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("QStandardPaths:"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 namespace {
 
 // Qt's diagnostics mean nothing to a user, and may quote an address that holds a secret.
@@ -46,7 +56,9 @@ Toolkit::Toolkit(Display display) {
     } else {
         qInstallMessageHandler(exitWithoutDisplay);
     }
+    const QtMessageHandler usual = qInstallMessageHandler(printUnlessAboutFolders);
     state_ = std::make_unique<State>();
+    qInstallMessageHandler(usual);
     if (display == Display::Windows)
         qInstallMessageHandler(keepQuiet);
     // Qt adopts the user's locale, but numbers are written the same everywhere.

@@ -1,0 +1,71 @@
+#include "platform/display/stageFixture.hpp"
+#include "platform/host/assets.hpp"
+
+namespace quibra {
+namespace {
+
+using Images = StageFixture;
+
+const std::string white = "DUV/quibraEngine/whitePixel.png";
+
+TEST_F(Images, EveryEmbeddedPictureParsesAndAMissingOneThrows) {
+    EXPECT_THAT(listAssets("images"), testing::Contains("images/modelElements/pipe.svg"));
+    for (const std::string& path : listAssets("")) {
+        if (path.ends_with(".svg")) {
+            EXPECT_THAT(stage.picture(path, 32, 32).pixels, testing::Contains(testing::Ne(0U)))
+                << path;
+        }
+    }
+    EXPECT_FALSE(readAsset("images"));
+    EXPECT_THROW(root.add<Image>("images/missing.png"), std::runtime_error);
+    EXPECT_THAT(root.children(), testing::IsEmpty());
+}
+
+TEST_F(Images, StaySharpHoweverFarTheyAreMagnified) {
+    Image& image = addAt<Image>(root, {100, 50}, white);
+    image.setAnchor(anchors::left);
+    for (const double scale : {20.0, 500.0, 1e5}) {
+        image.setScale(scale);
+        const Bitmap bitmap = render(2);
+        EXPECT_EQ(bitmap.at(199, 100), colors::paper) << scale;
+        EXPECT_EQ(bitmap.at(200, 100), colors::white) << scale;
+    }
+}
+
+TEST_F(Images, EachUseOfOnePictureHasItsOwnTint) {
+    addAt<Image>(root, {20, 20}, white, Size{20, 20}).setTint(colors::red);
+    addAt<Image>(root, {60, 20}, white, Size{20, 20}).setTint(colors::black.withAlpha(0.5));
+    const Bitmap bitmap = render();
+    EXPECT_EQ(bitmap.at(20, 20), colors::red);
+    EXPECT_THAT(bitmap.at(60, 20), LooksLike(Color::grey(122)));
+}
+
+TEST_F(Images, AFrameShowsItsPartOfTheSheetAndNothingElse) {
+    Image& image = root.add<Image>("images/quibraIcon.png");
+    const Size whole = image.size();
+    image.setSize({80, 80});
+    image.place(anchors::topLeft, {});
+    root.setClip(Box{40, 40, 80, 80});
+    const Bitmap quarter = render();
+
+    root.setClip({});
+    image.setFrame({whole.width / 2, whole.height / 2, whole.width, whole.height});
+    EXPECT_EQ(image.size(), whole * 0.5);
+    image.setSize({40, 40});
+    image.place(anchors::topLeft, {40, 40});
+    EXPECT_EQ(differingPixels(render(), quarter), 0);
+}
+
+TEST_F(Images, AWipedMirrorImageFadesAwayFromItsTop) {
+    Image& reflection = addAt<Image>(root, {50, 50}, white, Size{100, 100});
+    reflection.setTint(colors::black);
+    reflection.setScale({1, -1});
+    reflection.setWipe({{0, -1}, 1, 0.1});
+    const Bitmap bitmap = render();
+    EXPECT_LT(bitmap.at(50, 1).red, bitmap.at(50, 10).red);
+    EXPECT_LT(bitmap.at(50, 10).red, colors::paper.red - 0.05);
+    EXPECT_EQ(bitmap.at(50, 60), colors::paper);
+}
+
+} // namespace
+} // namespace quibra
