@@ -36,7 +36,7 @@ LaunchScreen::LaunchScreen(Group& view, const ScreenServices& services,
     signatures_ = &brand_->add<Image>("images/quibraSignatures.png");
     signatures_->setName("signatures");
     signatures_->setScale({edgeOn, brand_->icon.scale().y});
-    signatures_->setVisible(false);
+    showSide(Side::Icon);
 
     logos_ = &view.add<Group>();
     addLogo("wekLogo", 0.3, services.web.organisationSite);
@@ -98,18 +98,24 @@ void LaunchScreen::showSignatures() {
     filling_.pause();
     turn(brand_->reflection, -edgeOn);
     turn(brand_->icon, -edgeOn).then(*this, [this] {
-        signatures_->setVisible(true);
+        showSide(Side::Signatures);
         turn(*signatures_, signatures_->scale().y);
     });
 }
 
 void LaunchScreen::hideSignatures() {
     turn(*signatures_, -edgeOn).then(*this, [this] {
-        signatures_->setVisible(false);
+        showSide(Side::Icon);
         turn(brand_->reflection, brand_->icon.scale().y);
         turn(brand_->icon, brand_->icon.scale().y);
         filling_.resume();
     });
+}
+
+void LaunchScreen::showSide(Side side) {
+    signatures_->setVisible(side == Side::Signatures);
+    brand_->icon.setVisible(side == Side::Icon);
+    brand_->reflection.setVisible(side == Side::Icon);
 }
 
 Transition LaunchScreen::turn(DisplayObject& picture, double xScale) {

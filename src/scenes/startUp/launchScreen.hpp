@@ -14,6 +14,8 @@ public:
     LaunchScreen(Group& view, const ScreenServices& services, RateMeReminder& rateMeReminder);
 
 private:
+    enum class Side { Icon, Signatures };
+
     void willShow() override;
     void didShow() override;
     void didHide() override;
@@ -23,6 +25,7 @@ private:
     void takeOverFromWelcome();
     void showSignatures();
     void hideSignatures();
+    void showSide(Side side);
     Transition turn(DisplayObject& picture, double xScale);
     void leave();
 
