@@ -2,7 +2,7 @@
 
 #include "app/app.hpp"
 #include "driver/temporaryFolder.hpp"
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 #include "platform/host/desktop/desktopHost.hpp"
 #include "scenes/sceneNames.hpp"
 #include "support/loopbackServer.hpp"

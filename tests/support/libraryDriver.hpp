@@ -2,7 +2,7 @@
 #pragma once
 
 #include "driver/driver.hpp"
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 #include "support/modelFiles.hpp"
 
 namespace quibra {

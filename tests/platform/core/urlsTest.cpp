@@ -1,4 +1,4 @@
-#include "modules/urls.hpp"
+#include "platform/core/urls.hpp"
 
 #include <gtest/gtest.h>
 
