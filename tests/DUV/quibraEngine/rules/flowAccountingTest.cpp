@@ -1,0 +1,177 @@
+#include "DUV/quibraEngine/rules/flowAccounting.hpp"
+#include "platform/core/random.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace quibra {
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+using End = std::optional<std::size_t>;
+constexpr End outside;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+Flow oneWay(End source, End sink, double rate) {
+    return {source, sink, false, rate, std::max(rate, 0.0)};
+}
+
+Flow twoWay(End source, End sink, double rate) {
+    return {source, sink, true, rate, rate};
+}
+
+Flow held(End source, End sink, double desired, double rate) {
+    return {source, sink, true, desired, rate, true};
+}
+
+TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
+    struct Case {
+        const char* name;
+        std::vector<Stock> stocks;
+        std::vector<Flow> flows;
+        std::vector<double> carried;
+        std::vector<double> amounts;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"a shortage is shared", {{10}}, {oneWay(0, outside, 8), oneWay(0, outside, 12)}, {4, 6}, {0}},
+        {"in hundredths", {{1}}, {oneWay(0, outside, 3)}, {0.99}, {0.01}},
+        {"exactly, where hundredths overdraw", {{6}, {0}}, {oneWay(0, 1, 1000)}, {6}, {0, 6}},
+        {"also just below the whole", {{996}, {0}}, {oneWay(0, 1, 1000)}, {996}, {0, 996}},
+        {"less than half a hundredth is none", {{4}}, {oneWay(0, outside, 1000)}, {0}, {4}},
+        {"never more than is asked", {{30}}, {oneWay(outside, 0, 5), oneWay(0, outside, 20)}, {5, 20}, {15}},
+        {"this step's inflow counts, as rationed", {{0}, {2}, {0}},
+         {oneWay(0, 2, 10), oneWay(1, 0, 4)}, {2, 2}, {0, 0, 2}},
+        {"no rationing where a stock may go negative", {{1, true}}, {oneWay(0, outside, 3)}, {3}, {-2}},
+        {"a one-way pipe asks for no less than 0", {{2}},
+         {oneWay(0, outside, -9), oneWay(0, outside, 4)}, {0, 2}, {0}},
+        {"a reverse flow gets what its sink has", {{0}, {2.37}}, {twoWay(0, 1, -4)}, {-2.37}, {2.37, 0}},
+        {"reverse flows share", {{6}}, {twoWay(outside, 0, -4), twoWay(outside, 0, -8)}, {-2, -4}, {0}},
+        {"and come before outflows", {{10}}, {twoWay(outside, 0, -8), oneWay(0, outside, 4)}, {-8, 2}, {0}},
+        {"the ratio applies to the net demand", {{6}},
+         {twoWay(0, outside, 20), twoWay(0, outside, -5)}, {8, -2}, {0}},
+        {"a reverse flow that fails pays for nothing", {{3}, {1}},
+         {oneWay(0, outside, 10), twoWay(0, 1, -15)}, {4, -1}, {0, 0}},
+        {"a held flow keeps its rate", {{0}, {50}}, {held(0, 1, -9, -2)}, {-2}, {2, 48}},
+        {"a ring passes on what it is given", {{1}, {0}},
+         {oneWay(0, 1, 10), oneWay(1, 0, 4)}, {5, 4}, {0, 1}},
+        {"an empty ring with a leak gives nothing", {{0}, {0}},
+         {oneWay(0, 1, 10), oneWay(1, 0, 10), oneWay(1, outside, 10)}, {0, 0, 0}, {0, 0}},
+        {"a pipe into its own source", {{3}}, {oneWay(0, 0, 10)}, {10}, {3}},
+        {"no number carries nothing", {{5}}, {twoWay(0, outside, std::nan(""))}, {0}, {5}},
+        {"an endless wish gets no hundredth", {{5}, {0}}, {oneWay(0, 1, infinity)}, {0}, {5, 0}},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        const StepAccount account = accountStep(each.stocks, each.flows, 1);
+        EXPECT_THAT(account.carried, Pointwise(DoubleNear(1e-12), each.carried)) << each.name;
+        EXPECT_THAT(account.amounts, Pointwise(DoubleNear(1e-12), each.amounts)) << each.name;
+    }
+}
+
+TEST(FlowAccounting, ForcesTheRatesThatContainersImpose) {
+    struct Case {
+        const char* name;
+        Stock stock;
+        Flow flow;
+        std::optional<double> forcedValue;
+        bool forcedNegative = false;
+    };
+    const std::vector<Case> cases{
+        {"an outflow, also in plenty", {100}, oneWay(0, outside, 4), 4},
+        {"an outflow in need", {2}, oneWay(0, outside, 4), 2},
+        {"not out of a stock that may go negative", {2, true}, oneWay(0, outside, 4), {}},
+        {"not a negative total", {2}, twoWay(0, outside, -4), {}},
+        {"not an inflow", {2}, oneWay(outside, 0, 4), {}},
+        {"not a reverse flow that is served", {4}, twoWay(outside, 0, -4), {}},
+        {"one that is not, to a tenth", {2.37}, twoWay(outside, 0, -4), -2.4, true},
+        {"and from then on", {50}, held(outside, 0, -4, -2.4), -2.4, true},
+    };
+    for (const Case& each : cases) {
+        const Forcing forcing = accountStep({each.stock}, {each.flow}, 1).forcings.front();
+        EXPECT_EQ(forcing.forcedValue, each.forcedValue) << each.name;
+        EXPECT_EQ(forcing.forcedNegative, each.forcedNegative) << each.name;
+    }
+}
+
+struct Network {
+    std::vector<Stock> stocks;
+    std::vector<Flow> flows;
+};
+
+// Small and dense, so that rings, self-loops, shortages and reverse flows all meet.
+Network randomNetwork(Random& random) {
+    Network network;
+    for (std::size_t left = 1 + random.index(6); left > 0; --left)
+        network.stocks.push_back({random.index(3) * random.between(0, 9), random.index(6) == 0});
+    const auto end = [&] {
+        return random.index(7) == 0 ? outside : End(random.index(network.stocks.size()));
+    };
+    for (std::size_t left = random.index(14); left > 0; --left) {
+        const double rate = random.between(-10, 20) * std::pow(1000, random.index(7) / 3);
+        network.flows.push_back((random.index(2) ? oneWay : twoWay)(end(), end(), rate));
+    }
+    return network;
+}
+
+TEST(FlowAccounting, ConservesLiquidInAnyNetwork) {
+    Random random(1);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const auto [stocks, flows] = randomNetwork(random);
+        const StepAccount account = accountStep(stocks, flows, 1);
+        for (std::size_t tank = 0; tank < stocks.size(); ++tank) {
+            double expected = stocks[tank].amount;
+            double turnover = 1;
+            for (std::size_t i = 0; i < flows.size(); ++i) {
+                expected +=
+                    account.carried[i] * ((flows[i].sink == tank) - (flows[i].source == tank));
+                turnover += std::abs(account.carried[i]);
+            }
+            ASSERT_NEAR(account.amounts[tank], expected, 1e-13 * turnover) << "trial " << trial;
+            ASSERT_TRUE(stocks[tank].canGoNegative || account.amounts[tank] >= 0);
+        }
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            ASSERT_GE(account.carried[i], std::min(flows[i].rate, 0.0)) << "trial " << trial;
+            ASSERT_LE(account.carried[i], std::max(flows[i].rate, 0.0)) << "trial " << trial;
+        }
+    }
+}
+
+TEST(FlowAccounting, GivesTheSameBitsInAnyOrder) {
+    Random random(2);
+    for (int trial = 0; trial < 3000; ++trial) {
+        auto [stocks, flows] = randomNetwork(random);
+        const StepAccount account = accountStep(stocks, flows, 1);
+
+        std::ranges::reverse(stocks);
+        std::ranges::reverse(flows);
+        for (Flow& flow : flows) {
+            for (End* end : {&flow.source, &flow.sink})
+                *end = *end ? End(stocks.size() - 1 - **end) : outside;
+        }
+        StepAccount reversed = accountStep(stocks, flows, 1);
+        std::ranges::reverse(reversed.carried);
+        std::ranges::reverse(reversed.amounts);
+        ASSERT_EQ(reversed.carried, account.carried) << "trial " << trial;
+        ASSERT_EQ(reversed.amounts, account.amounts) << "trial " << trial;
+    }
+}
+
+TEST(FlowAccounting, PassesAShortageDownALongChainInOneStep) {
+    constexpr std::size_t length = 5000;
+    std::vector<Stock> stocks(length);
+    stocks.front().amount = 3;
+    std::vector<Flow> flows;
+    for (std::size_t i = 0; i + 1 < length; ++i)
+        flows.push_back(oneWay(i, i + 1, 10));
+    const StepAccount account = accountStep(stocks, flows, 1);
+    EXPECT_DOUBLE_EQ(account.amounts.back(), 3);
+    EXPECT_DOUBLE_EQ(std::reduce(account.amounts.begin(), account.amounts.end()), 3);
+}
+
+} // namespace
+} // namespace quibra
