@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 
 #include "modules/sampleModels.hpp"
+#include "scenes/edit/editScene.hpp"
 #include "scenes/furniture.hpp"
 #include "scenes/helpScenes/libraryTour.hpp"
 #include "scenes/info/moreInfoOverlay.hpp"
@@ -10,6 +11,8 @@
 #include "scenes/startUp/termsScreen.hpp"
 #include "scenes/startUp/welcomeScreen.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace quibra {
 
 App::App(Runtime& runtime, Settings buildSettings)
@@ -18,7 +21,7 @@ App::App(Runtime& runtime, Settings buildSettings)
       scaleManager(runtime.stage.size(), runtime.host.systemInfo().safeArea),
       layers(runtime.stage.root()), modelManager(runtime.host, runtime.clock),
       duvAlert(runtime, scaleManager, layers.toasts), ui{runtime, scaleManager, layers, duvAlert},
-      rateMeReminder(runtime.host, appData, settings.web),
+      quibraEngine(ui, modelManager), rateMeReminder(runtime.host, appData, settings.web),
       registrationReminder(runtime.host, appData, settings.web),
       errorHandler(runtime, settings.reports), frameRateMeter(runtime),
       modelImporter(runtime, modelManager, duvAlert), scenes(runtime, layers.scenes) {
@@ -52,6 +55,7 @@ void App::defineScenes() {
         return std::make_unique<TermsScreen>(view, screenServices());
     });
     scenes.define(sceneNames::modelLibrary, [this](Group& view) { return makeModelLibrary(view); });
+    scenes.define(sceneNames::editScene, [this](Group& view) { return makeEditScene(view); });
 }
 
 void App::showFirstScreen() {
@@ -87,6 +91,15 @@ std::unique_ptr<Scene> App::makeModelLibrary(Group& view) {
     return std::make_unique<ModelLibrary>(view, ui, scenes, modelManager, appData, exits);
 }
 
-void App::openModel(const Json&) {}
+std::unique_ptr<Scene> App::makeEditScene(Group& view) {
+    return std::make_unique<EditScene>(view, screenServices(), quibraEngine, registrationReminder);
+}
+
+// The model is built once the library has faded away, since the canvas lies above every screen.
+void App::openModel(const Json& document) {
+    quibraEngine.undoManager().purgeHistory();
+    ui.runtime.timers.after(200ms, *this, [this, document] { quibraEngine.loadModel(document); });
+    scenes.gotoScene(sceneNames::editScene, 150ms);
+}
 
 } // namespace quibra

@@ -3,6 +3,7 @@
 // handed the services it needs.
 #pragma once
 
+#include "DUV/quibraEngine/quibraEngine.hpp"
 #include "modules/appData.hpp"
 #include "modules/errorHandler.hpp"
 #include "modules/frameRateMeter.hpp"
@@ -28,6 +29,7 @@ public:
     ModelManager modelManager;
     DuvAlert duvAlert;
     const Ui ui;
+    QuibraEngine quibraEngine;
     RateMeReminder rateMeReminder;
     RegistrationReminder registrationReminder;
     ErrorHandler errorHandler;
@@ -45,6 +47,7 @@ private:
 
     ScreenServices screenServices() { return {ui, scenes, appData, settings.web}; }
     std::unique_ptr<Scene> makeModelLibrary(Group& view);
+    std::unique_ptr<Scene> makeEditScene(Group& view);
     void openModel(const Json& document);
 };
 

@@ -22,6 +22,7 @@ public:
 
     // False while a connector is being drawn and while the help tour shows.
     bool isListening() const { return isListening_; }
+    bool showsHelp() const { return bool(helpTour_); }
 
     // The settings button was tapped while a model is open.
     Signal<> settingsRequested;

@@ -35,6 +35,10 @@ Point Connector::position() const {
     return (record_.origin.point + record_.terminal.point) / 2;
 }
 
+Point Connector::middleOfCurve() const {
+    return picture_.points()[picture_.points().size() / 2];
+}
+
 double Connector::chord() const {
     return distance(record_.origin.point, record_.terminal.point);
 }

@@ -19,6 +19,7 @@ public:
     Node* origin() const { return origin_.node.get(); }
     Node* terminal() const { return terminal_.node.get(); }
     Point position() const override;
+    Point middleOfCurve() const;
     // The distance between its two ends.
     double chord() const;
     bool isFinished() const override { return isLinked_; }

@@ -1,0 +1,121 @@
+#include "DUV/quibraEngine/elements/connector/connector.hpp"
+
+#include "support/modelTesting.hpp"
+
+namespace quibra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+ConnectorRecord recordOf(ModelDriver& app, const std::string& title) {
+    return std::get<ConnectorRecord>(app.element<Connector>(title).getElementData().own);
+}
+
+TEST(Connecting, MakesTheOriginAnInput) {
+    auto app = editing({auxiliary("a").at(-0.2, 0.1), pipe("p").at(0.2, -0.1)});
+    app.drawConnector("a", "p");
+    EXPECT_THAT(app.inputsOf("p"), ElementsAre("a"));
+    EXPECT_TRUE(recordOf(app, "connector 1").straightLine);
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connecting, WorksForAFlickThatSkipsTheCanvas) {
+    auto app = editing({auxiliary("a"), auxiliary("b")});
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("a"));
+    app.move(app.pointOn("b"));
+    app.release();
+    EXPECT_THAT(app.inputsOf("b"), ElementsAre("a"));
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connecting, RefusesCircularLogicOnceASecond) {
+    auto app = editing({auxiliary("a"), element(Kind::Addition, "sum"), auxiliary("b"),
+                        connector("a", "sum"), connector("sum", "b")});
+    app.drawConnector("sum", "a");
+    EXPECT_THAT(app.inputsOf("a"), IsEmpty());
+    EXPECT_THAT(app.toasts(), ElementsAre("That'll create circular logic. No can do."));
+    app.drawConnector("b", "sum");
+    EXPECT_EQ(app.toast(), "That'll create circular logic. No can do");
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connecting, IsRefusedSilentlyByWhatTakesNoMoreInputs) {
+    auto app = editing({auxiliary("a"), auxiliary("full"), element(Kind::Step, "step"),
+                        container("tank"), connector("step", "full")});
+    for (const char* target : {"full", "step", "tank"})
+        app.drawConnector("a", target);
+    EXPECT_THAT(app.element("a").connectorList(), IsEmpty());
+    EXPECT_THAT(app.model().elements(), SizeIs(5));
+    EXPECT_THAT(app.toasts(), IsEmpty());
+}
+
+TEST(Connecting, AnnouncesAFeedbackLoopThroughAStock) {
+    auto app = editing({container("tank"), pipe("in").to("tank"), auxiliary("a")});
+    app.drawConnector("tank", "a");
+    EXPECT_THAT(app.toasts(), IsEmpty());
+    app.drawConnector("a", "in");
+    EXPECT_THAT(app.toasts(), ElementsAre("Feedback loop created."));
+    EXPECT_GT(app.element("tank").visual().bounds().width(),
+              1.03 * app.element("tank").size().width);
+}
+
+TEST(Connecting, AnyOtherEndRetracts) {
+    auto app = editing({auxiliary("a"), auxiliary("b"), auxiliary("c")});
+    app.tap(app.toolPoint("arrowTool"));
+    for (const Point end :
+         {Point{512, 600}, app.pointOn("a"), app.pointOn("c"), app.centreOf("undo")}) {
+        app.press(app.pointOn("a"));
+        app.slide(app.pointOn("b"));
+        app.move(end);
+        app.release();
+        app.wait(150ms);
+        EXPECT_THAT(app.model().elements(), SizeIs(3));
+        EXPECT_TRUE(isSound(app));
+    }
+}
+
+TEST(Connector, IsBentByItsHandleAndKeepsThatShapeWhenItsNodeMoves) {
+    auto app =
+        editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0), connector("a", "b")});
+    app.pinch({512, 200}, 1.5, {20, 0});
+    app.tap(app.pointOn("a>b"));
+    app.drag(app.centreOf("handle"), app.pointOn("b") + Point{0, 200});
+    const ConnectorRecord bent = recordOf(app, "a>b");
+    EXPECT_FALSE(bent.straightLine);
+    EXPECT_NEAR(bent.terminal.outlineAngle.value(), -90, 1e-6);
+
+    app.tap({512, 100});
+    const double span = app.pointOn("b").x - app.pointOn("a").x;
+    app.drag(app.pointOn("a"), app.pointOn("b") - Point{0, span / 2});
+    const ConnectorRecord turned = recordOf(app, "a>b");
+    EXPECT_NEAR(std::abs(turned.terminal.outlineAngle.value()), 180, 1e-6);
+    EXPECT_NEAR(turned.terminal.handleLengthF, bent.terminal.handleLengthF / 2, 1e-9);
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connector, ShowsThePolarityOfItsSlot) {
+    auto app = editing({auxiliary("a"), auxiliary("b"), element(Kind::Subtraction, "-"),
+                        element(Kind::Division, "/"), element(Kind::GraphicalFn, "f"),
+                        connector("a", "-"), connector("b", "-"), connector("a", "f"),
+                        connector("a", "/"), connector("a", "/").withText("title", "again")});
+    EXPECT_EQ(recordOf(app, "a>-").color, (Color{0.8, 0.86, 0.22}));
+    EXPECT_EQ(recordOf(app, "b>-").color, (Color{0.95, 0.26, 0.21}));
+    for (const char* title : {"a>f", "a>/", "again"})
+        EXPECT_EQ(recordOf(app, title).color, colors::black) << title;
+}
+
+TEST(Connector, GoesWithEitherOfItsNodes) {
+    auto app = editing(
+        {auxiliary("a"), auxiliary("b"), auxiliary("c"), connector("a", "b"), connector("b", "c")});
+    app.tap(app.pointOn("b"));
+    app.tap("delete");
+    EXPECT_THAT(app.model().elements(), SizeIs(2));
+    EXPECT_THAT(app.inputsOf("c"), IsEmpty());
+    EXPECT_TRUE(isSound(app));
+}
+
+} // namespace
+} // namespace quibra

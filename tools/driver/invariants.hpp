@@ -1,0 +1,14 @@
+// What must hold of the app after every gesture, load, undo and redo.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quibra {
+
+class App;
+
+// One line for each thing that is wrong.
+std::vector<std::string> brokenInvariants(App& app);
+
+} // namespace quibra
