@@ -19,9 +19,6 @@ void printUnlessAboutFolders(QtMsgType, const QMessageLogContext&, const QString
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-} // namespace
-namespace {
-
 // Qt's diagnostics mean nothing to a user, and may quote an address that holds a secret.
 void keepQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg)
@@ -53,14 +50,11 @@ Toolkit::Toolkit(Display display) {
         qunsetenv("QT_QPA_PLATFORMTHEME");
         qunsetenv("QT_IM_MODULE");
         QApplication::setDesktopSettingsAware(false);
-    } else {
-        qInstallMessageHandler(exitWithoutDisplay);
     }
-    const QtMessageHandler usual = qInstallMessageHandler(printUnlessAboutFolders);
+    const bool hasWindows = display == Display::Windows;
+    qInstallMessageHandler(hasWindows ? exitWithoutDisplay : printUnlessAboutFolders);
     state_ = std::make_unique<State>();
-    qInstallMessageHandler(usual);
-    if (display == Display::Windows)
-        qInstallMessageHandler(keepQuiet);
+    qInstallMessageHandler(hasWindows ? keepQuiet : nullptr);
     // Qt adopts the user's locale, but numbers are written the same everywhere.
     std::setlocale(LC_NUMERIC, "C");
     loadEmbeddedFonts();
