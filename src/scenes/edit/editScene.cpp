@@ -167,19 +167,13 @@ void EditScene::fitTapped() {
 }
 
 void EditScene::undoTapped() {
-    stepThroughHistory(&QuibraEngine::undo);
+    tools_.stopContinuousDelete();
+    engine_.undo();
 }
 
 void EditScene::redoTapped() {
-    stepThroughHistory(&QuibraEngine::redo);
-}
-
-void EditScene::stepThroughHistory(void (QuibraEngine::*step)()) {
     tools_.stopContinuousDelete();
-    (engine_.*step)();
-    // Rebuilding the model puts the chosen tool down.
-    if (engine_.canvas().mode() == CanvasMode::None)
-        tools_.deselectAllTools();
+    engine_.redo();
 }
 
 void EditScene::showHelp() {

@@ -48,7 +48,6 @@ private:
     void fitTapped();
     void undoTapped();
     void redoTapped();
-    void stepThroughHistory(void (QuibraEngine::*step)());
     void showHelp();
     void hidingHelp();
 
