@@ -49,23 +49,20 @@ void Crowding::measure(std::span<const Point> positions, Pairs pairs, Contacts c
 void Crowding::measureLinks(std::span<const Point> positions, Pairs pairs) {
     const int count = static_cast<int>(pairs.size());
     closenesses_.resize(count);
-    linksX_.resize(count);
-    linksY_.resize(count);
+    links_.resize(count);
     for (int i = 0; i < count; ++i) {
         const Point offset = positions[pairs[i].second] - positions[pairs[i].first];
-        linksX_[i] = static_cast<float>(offset.x);
-        linksY_[i] = static_cast<float>(offset.y);
+        links_[i] = {static_cast<float>(offset.x), static_cast<float>(offset.y)};
     }
     const auto perReach = static_cast<float>(1 / reach_);
     for (int i = 0; i < count; ++i) {
-        const float x = linksX_[i] + nudge(i);
-        const float y = linksY_[i] + nudge(5 * i + 3);
+        const float x = links_[i].x + nudge(i);
+        const float y = links_[i].y + nudge(5 * i + 3);
         const float distance = std::sqrt(x * x + y * y + 1e-20F);
         const float closeness = std::max(0.0F, 1 - distance * perReach);
         const float scale = closeness / distance;
         closenesses_[i] = closeness;
-        linksX_[i] = x * scale;
-        linksY_[i] = y * scale;
+        links_[i] = {x * scale, y * scale};
     }
 }
 
@@ -83,7 +80,7 @@ void Crowding::relieve(std::span<Point> positions, Pairs pairs, Contacts contact
         const auto [first, second] = pairs[i];
         const float strength =
             pressures_[first] + pressures_[second] + spring_ * (closenesses_[i] - restCloseness);
-        const Point push = Point{linksX_[i], linksY_[i]} * strength;
+        const Point push = Point{links_[i].x, links_[i].y} * strength;
         positions[first] += -push;
         positions[second] += push;
     }

@@ -24,6 +24,11 @@ public:
     void relieve(std::span<Point> positions, Pairs pairs, Contacts contacts);
 
 private:
+    struct Link {
+        float x;
+        float y;
+    };
+
     void measureLinks(std::span<const Point> positions, Pairs pairs);
     double closenessTo(const WallContacts::Contact& contact) const;
 
@@ -33,8 +38,7 @@ private:
     // By pair: its closeness, from 0 at the reach to 1 where the two coincide, and a vector of
     // that length from the first particle to the second.
     std::vector<float> closenesses_;
-    std::vector<float> linksX_;
-    std::vector<float> linksY_;
+    std::vector<Link> links_;
 
     std::vector<float> excesses_;
     std::vector<float> pressures_; // points of push per unit of closeness

@@ -21,6 +21,7 @@ public:
     explicit DropStamps(const Bitmap& drop);
 
     void setRadius(double pixels);
+    double radius() const { return radius_; }
 
     // Pixels from one node of the grid to the next.
     int cellSize() const { return cellSize_; }

@@ -6,7 +6,7 @@ namespace {
 // Smaller drops would slip between the pixels, and twinkle.
 constexpr double smallestDropRadius = 2;
 // From this depth on the liquid is evenly opaque, so that no single drop shows inside it.
-constexpr float bodyDepth = 2.6F;
+constexpr float bodyDepth = 2.2F;
 constexpr float bodyAlpha = 0.94F;
 // Colours that differ only in the other bits look the same.
 constexpr std::uint32_t visibleBits = 0xFCFCFCFC;
@@ -32,6 +32,7 @@ void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, cons
         return;
     }
     fitGrid();
+    thinOutHeaps();
     addDrops();
     bodyColors_.resize(nodes_.size());
     std::ranges::transform(nodes_, bodyColors_.begin(), [&](const Node& node) {
@@ -74,6 +75,28 @@ void LiquidRaster::fitGrid() {
     bitmap_.width = (columns_ - 1) * cell;
     bitmap_.height = (rows_ - 1) * cell;
     bitmap_.pixels.assign(std::size_t(bitmap_.width) * bitmap_.height, 0);
+}
+
+// More drops in a small square than free liquid ever has there count as one. Otherwise the fringes
+// of crammed drops would add up, and the liquid would swell through its walls.
+void LiquidRaster::thinOutHeaps() {
+    constexpr double squareInRadii = 0.5;
+    const int square =
+        static_cast<int>(squareInRadii * stamps_.radius() * DropStamps::placesPerPixel);
+    const int left = firstColumn_ * stamps_.placesPerCell() / square;
+    const int top = firstRow_ * stamps_.placesPerCell() / square;
+    const int across = columns_ * stamps_.placesPerCell() / square + 1;
+    const int down = rows_ * stamps_.placesPerCell() / square + 1;
+    heapSizes_.assign(std::size_t(across) * down, 0);
+    const auto heapSize = [&](const Drop& drop) -> int& {
+        return heapSizes_[(drop.y / square - top) * across + drop.x / square - left];
+    };
+    for (const Drop& drop : drops_)
+        ++heapSize(drop);
+    for (Drop& drop : drops_) {
+        if (const int size = heapSize(drop); size > 2)
+            drop.weight /= float(size);
+    }
 }
 
 void LiquidRaster::addDrops() {
@@ -141,12 +164,12 @@ void LiquidRaster::shadeCell(int column, int row) {
 }
 
 std::uint32_t LiquidRaster::shade(const Node& node, float coverage) const {
-    const float thinness = std::clamp((bodyDepth - node[depth]) / (bodyDepth - edgeDepth_), 0.F, 1.F);
-    const float alpha = 255 * coverage * (bodyAlpha - (bodyAlpha - edgeAlpha_) * thinness * thinness);
+    const float thinness =
+        std::clamp((bodyDepth - node[depth]) / (bodyDepth - edgeDepth_), 0.F, 1.F);
+    const float alpha =
+        255 * coverage * (bodyAlpha - (bodyAlpha - edgeAlpha_) * thinness * thinness);
     const Node bytes = node * (alpha / node[depth]) + 0.5F;
-    const auto byte = [&](int channel) {
-        return std::uint32_t(static_cast<int>(bytes[channel]));
-    };
+    const auto byte = [&](int channel) { return std::uint32_t(static_cast<int>(bytes[channel])); };
     return byte(depth) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2);
 }
 

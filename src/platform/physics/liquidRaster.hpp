@@ -40,6 +40,7 @@ private:
 
     void gatherDrops(std::span<const Particle> particles, const View& view);
     void fitGrid();
+    void thinOutHeaps();
     void addDrops();
     void paintRow(int row);
     void shadeCell(int column, int row);
@@ -50,6 +51,7 @@ private:
     float edgeDepth_;
 
     std::vector<Drop> drops_;
+    std::vector<int> heapSizes_;
     int firstColumn_ = 0;
     int firstRow_ = 0;
     int columns_ = 0;

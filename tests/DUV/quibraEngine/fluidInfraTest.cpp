@@ -47,7 +47,7 @@ TEST_F(Fluid, RebuildsEmptySystemsOfTheModelsParticleSize) {
     fluid.particleSystem().create({{50, 50}, {}, blue});
     fluid.negativeParticleSystem().create({{90, 50}, {}, blue});
     EXPECT_EQ(fluid.getParticleCount(), 2);
-    EXPECT_NEAR(wetBox().height(), 9, 1);
+    EXPECT_NEAR(wetBox().height(), 8, 1);
 
     fluid.makeParticleSystem();
     EXPECT_EQ(fluid.particleRadius(), 4);
@@ -69,7 +69,7 @@ TEST_F(Fluid, DrawsBothSystemsWhereTheViewPutsThem) {
             for (const double density : {1.0, 2.0}) {
                 const Box wet = wetBox(density);
                 EXPECT_LT(distance(wet.centre(), Point{130, -20} + Point{-30, 60} * scale), 0.8);
-                EXPECT_NEAR(wet.width(), 18.5 * scale, 1.5);
+                EXPECT_NEAR(wet.width(), 15.5 * scale, 1.5);
             }
         }
     }
@@ -79,14 +79,15 @@ TEST_F(Fluid, JoinsDropsIntoOneEvenBodyWithASharpSmoothEdge) {
     // Spaced as at rest, and reaching beyond the screen on three sides.
     for (int row = 0; row < 14; ++row) {
         for (int column = -3; column < 20; ++column)
-            fluid.particleSystem().create({{12.0 * column + row % 2 * 6, 60 + 10.5 * row}, {}, blue});
+            fluid.particleSystem().create(
+                {{12.0 * column + row % 2 * 6, 60 + 10.5 * row}, {}, blue});
     }
     const Bitmap bitmap = render();
     int softPixels = 0;
     for (int x = 0; x < bitmap.width; ++x) {
         ASSERT_EQ(cover(bitmap, x, 47), 0);
-        ASSERT_GT(cover(bitmap, x, 52), 0.6);
-        for (int y = 48; y < 52; ++y)
+        ASSERT_GT(cover(bitmap, x, 53), 0.6);
+        for (int y = 48; y < 53; ++y)
             softPixels += cover(bitmap, x, y) > 0.05 && cover(bitmap, x, y) < 0.55;
         for (int y = 64; y < bitmap.height; ++y)
             ASSERT_EQ(bitmap.at(x, y), bitmap.at(100, 100));
@@ -94,6 +95,12 @@ TEST_F(Fluid, JoinsDropsIntoOneEvenBodyWithASharpSmoothEdge) {
     EXPECT_GT(cover(bitmap, 100, 100), 0.9);
     EXPECT_GT(softPixels, bitmap.width / 2);
     EXPECT_LT(softPixels, bitmap.width * 3 / 2);
+}
+
+TEST_F(Fluid, DoesNotSwellWhereParticlesAreCrammed) {
+    for (int i = 0; i < 5000; ++i)
+        fluid.particleSystem().create({{60.0 + i % 70, 40.0 + i % 71}, {}, blue});
+    EXPECT_LT(wetBox().width(), 69 + 3 * fluid.particleRadius());
 }
 
 TEST_F(Fluid, AsksForARedrawOnlyWhenSomethingChangedAndTakesNoTouch) {
