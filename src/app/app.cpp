@@ -24,6 +24,7 @@ App::App(Runtime& runtime, Settings buildSettings)
       quibraEngine(ui, modelManager), rateMeReminder(runtime.host, appData, settings.web),
       registrationReminder(runtime.host, appData, settings.web),
       errorHandler(runtime, settings.reports), frameRateMeter(runtime),
+      simulation(ui, quibraEngine, frameRateMeter, settings.web.organisationSite),
       modelImporter(runtime, modelManager, duvAlert), scenes(runtime, layers.scenes) {
     startPlatform();
     transferSamples(runtime.host, appData);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DUV/quibraEngine/quibraEngine.hpp"
+#include "DUV/quibraEngine/run/simulation.hpp"
 #include "modules/appData.hpp"
 #include "modules/errorHandler.hpp"
 #include "modules/frameRateMeter.hpp"
@@ -34,6 +35,7 @@ public:
     RegistrationReminder registrationReminder;
     ErrorHandler errorHandler;
     FrameRateMeter frameRateMeter;
+    Simulation simulation;
     ModelImporter modelImporter;
     // Last, so that the screens go before the services they use.
     SceneManager scenes;
