@@ -125,7 +125,7 @@ void addControls(Runtime& runtime, Row row) {
 
     auto& radios = row.add<RadioGroup>();
     for (const double y : {-36, 0, 36})
-        radios.addButton({6, y}, 28);
+        radios.addButton({0, y}, 28);
     radios.select(1);
 
     row.add<TextEditor>(

@@ -80,6 +80,7 @@ void Shape::drawPath(Painter& painter, const QPainterPath& path) const {
         stroker.setWidth(stroke_.width);
         stroker.setJoinStyle(Qt::SvgMiterJoin);
         stroker.setMiterLimit(mitreLimit);
+        stroker.setCurveThreshold(0.01); // keeps circles round when they are magnified
         rasteriser.fill(painter, stroker.createStroke(path), strokeColor());
     }
 }
