@@ -80,7 +80,7 @@ void LiquidRaster::fitGrid() {
 // More drops in a small square than free liquid ever has there count as one. Otherwise the fringes
 // of crammed drops would add up, and the liquid would swell through its walls.
 void LiquidRaster::thinOutHeaps() {
-    constexpr double squareInRadii = 0.5;
+    constexpr double squareInRadii = 0.6;
     const int square =
         static_cast<int>(squareInRadii * stamps_.radius() * DropStamps::placesPerPixel);
     const int left = firstColumn_ * stamps_.placesPerCell() / square;
