@@ -54,12 +54,13 @@ void PushButton::setPressed(bool pressed) {
     onChange.emit();
 }
 
-ToggleSwitch::ToggleSwitch(Stage& stage, Runtime& runtime, double width)
-    : Group(stage), runtime_(runtime), frame_(add<Rect>(Size{width, switchHeightShare * width},
-                                                        onFill, 0.5 * switchHeightShare * width)),
+ToggleSwitch::ToggleSwitch(Stage& stage, Runtime& runtime, double width, bool on)
+    : Group(stage), runtime_(runtime), on_(on),
+      frame_(add<Rect>(Size{width, switchHeightShare * width}, on ? onFill : offFill,
+                       0.5 * switchHeightShare * width)),
       handle_(addKnob(*this, 0.7 * frame_.size().height)),
       xOn_(0.5 * width - 0.6 * handle_.size().width) {
-    handle_.setX(xOn_);
+    handle_.setX(on ? xOn_ : -xOn_);
 }
 
 bool ToggleSwitch::isOn() const {

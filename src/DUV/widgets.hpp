@@ -32,10 +32,10 @@ private:
     Image& handle_;
 };
 
-// It starts on. It listens to nothing itself: its owner flips it.
+// It listens to nothing itself: its owner flips it.
 class ToggleSwitch : public Group {
 public:
-    ToggleSwitch(Stage& stage, Runtime& runtime, double width);
+    ToggleSwitch(Stage& stage, Runtime& runtime, double width, bool on = true);
 
     bool isOn() const;
     void setValue(bool on);
@@ -45,7 +45,7 @@ public:
 
 private:
     Runtime& runtime_;
-    bool on_ = true;
+    bool on_;
     Rect& frame_;
     Image& handle_;
     double xOn_;

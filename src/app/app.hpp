@@ -3,6 +3,8 @@
 // handed the services it needs.
 #pragma once
 
+#include "DUV/quibraEngine/editors/graphicalFnPanel.hpp"
+#include "DUV/quibraEngine/editors/propertyEditor.hpp"
 #include "DUV/quibraEngine/quibraEngine.hpp"
 #include "DUV/quibraEngine/run/simulation.hpp"
 #include "modules/appData.hpp"
@@ -31,6 +33,8 @@ public:
     DuvAlert duvAlert;
     const Ui ui;
     QuibraEngine quibraEngine;
+    PropertyEditor propertyEditor;
+    GraphicalFnPanel graphicalFnPanel;
     RateMeReminder rateMeReminder;
     RegistrationReminder registrationReminder;
     ErrorHandler errorHandler;

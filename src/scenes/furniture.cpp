@@ -22,22 +22,9 @@ Image& addHelpButton(Group& parent, const ScaleManager& screen) {
     return addButton(parent, "help", "images/helpButtonWBuffer.png", {x, buttonRowInset});
 }
 
-Rect& addBackdrop(Group& parent, Color color) {
-    auto& backdrop = parent.add<Rect>(parent.stage().size(), color);
-    backdrop.setAnchor(anchors::topLeft);
-    return backdrop;
-}
-
 void shortenToHeight(Text& text, double limit) {
     if (const double height = text.size().height; height > limit)
         text.setText(shortened(text.text(), limit / height));
-}
-
-Text& addText(Group& parent, std::string text, TextStyle style, Point position, Point anchor) {
-    auto& added = parent.add<Text>(std::move(text), style);
-    added.setAnchor(anchor);
-    added.setPosition(position);
-    return added;
 }
 
 } // namespace quibra

@@ -1,10 +1,9 @@
 // The pieces that several screens have alike.
 #pragma once
 
+#include "modules/placing.hpp"
 #include "modules/scaleManager.hpp"
 #include "platform/display/image.hpp"
-#include "platform/display/shapes.hpp"
-#include "platform/display/text.hpp"
 
 namespace quibra {
 
@@ -20,11 +19,6 @@ Image& addButton(Group& parent, std::string name, std::string picture, Point cen
 Image& addBackButton(Group& parent, const ScaleManager& screen);
 // Named "help", in the top-right corner.
 Image& addHelpButton(Group& parent, const ScaleManager& screen);
-// A rectangle over the whole screen.
-Rect& addBackdrop(Group& parent, Color color);
-// A text with the given place of its box on a point.
-Text& addText(Group& parent, std::string text, TextStyle style, Point position,
-              Point anchor = anchors::centre);
 
 // Cuts a wrapped text short, once, by the share that it is taller than the limit.
 void shortenToHeight(Text& text, double limit);

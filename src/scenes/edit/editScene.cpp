@@ -13,9 +13,10 @@ EditScene::EditScene(Group& view, const ScreenServices& services, QuibraEngine& 
     : Scene(view), services_(services), engine_(engine),
       registrationReminder_(registrationReminder), grayBkg_(addBackdrop(view, colors::paper)),
       editor_(services.ui.layers.controls.add<EditorUI>(services.ui)),
-      tools_(services.ui, *editor_, engine.canvas()) {
+      tools_(services.ui, *editor_, engine.canvas()), settingsOverlay_(services.ui, engine) {
     editor_->setVisible(false);
     followEngine();
+    settingsOverlay_.bkgColourChanged.connect(*this, [this] { updateModelBkg(); });
 }
 
 void EditScene::updateModelName() {
@@ -159,7 +160,7 @@ void EditScene::playTapped() {
 
 void EditScene::settingsTapped() {
     if (engine_.model())
-        settingsRequested.emit();
+        settingsOverlay_.show();
 }
 
 void EditScene::fitTapped() {

@@ -5,6 +5,7 @@
 #include "modules/registrationReminder.hpp"
 #include "scenes/edit/editTools.hpp"
 #include "scenes/screenServices.hpp"
+#include "scenes/settingsOverlay.hpp"
 
 namespace quibra {
 
@@ -24,8 +25,6 @@ public:
     bool isListening() const { return isListening_; }
     bool showsHelp() const { return bool(helpTour_); }
 
-    // The settings button was tapped while a model is open.
-    Signal<> settingsRequested;
     // The play button was tapped, and the model has passed its health check.
     Signal<> runRequested;
 
@@ -57,6 +56,7 @@ private:
     Rect& grayBkg_;
     Displayed<EditorUI> editor_;
     EditTools tools_;
+    SettingsOverlay settingsOverlay_;
     Displayed<Group> helpTour_;
     bool isListening_ = false;
     bool UIHidden_ = false;

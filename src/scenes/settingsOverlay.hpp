@@ -1,0 +1,34 @@
+// The model's settings, on a card that slides up over the edit screen. A tap beside the card closes
+// it.
+#pragma once
+
+#include "platform/display/group.hpp"
+
+namespace quibra {
+
+class Model;
+class QuibraEngine;
+struct Ui;
+
+class SettingsOverlay : public Owner {
+public:
+    SettingsOverlay(const Ui& ui, QuibraEngine& engine);
+
+    // Builds the panel afresh, also in place of one that is still closing. Needs a model.
+    void show();
+    void hide();
+
+    Signal<> bkgColourChanged;
+
+private:
+    double offScreenY() const;
+
+    const Ui& ui_;
+    QuibraEngine& engine_;
+    Handle<Model> model_;
+    Displayed<DisplayObject> backdrop_;
+    Displayed<Group> card_;
+    Scope whileOpen_;
+};
+
+} // namespace quibra
