@@ -4,6 +4,7 @@
 set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/building.sh"
 
 # refuses <what the one line says> [arguments...]
 refuses() {
@@ -62,3 +63,4 @@ check_launches
 check_import ios
 check_import android
 check_making_a_model
+check_building_a_model

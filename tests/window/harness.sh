@@ -60,15 +60,20 @@ tap() {
     xdotool click 1 sleep 0.4
 }
 
-# drag <from x> <from y> <to x> <to y>
+double_tap() {
+    point_at "$1" "$2"
+    xdotool click --repeat 2 --delay 60 1 sleep 0.7
+}
+
+# drag <from x> <from y> <to x> <to y> [button]
 drag() {
     point_at "$1" "$2"
-    xdotool mousedown 1
+    xdotool mousedown "${5:-1}"
     for step in {1..10}; do
         point_at $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
         sleep 0.02
     done
-    xdotool mouseup 1 sleep 0.4
+    xdotool mouseup "${5:-1}" sleep 0.4
 }
 
 type_text() { xdotool type --delay 30 "$1"; }

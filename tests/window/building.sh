@@ -1,0 +1,47 @@
+# Builds a model with the real mouse. Sourced by check.sh.
+
+# saved <jq condition>: on the model's file, in which e("title") is an element's record.
+saved() {
+    jq --exit-status 'def e($title): ._elements[] | select(.title == $title); '"$1" \
+        "$data/Documents/By mouse.qbr"
+}
+
+# The app of a returning user, with one empty model, which is opened.
+start_editing() {
+    rm -rf "$data"
+    mkdir -p "$data/Documents" "$data/Support"
+    echo '{"welcomeDone": true, "termsAgreed": true, "transferredSamples": true,
+           "modelLibraryHelpShown": true, "editSceneHelpShown": true}' >"$data/Support/appData.json"
+    echo '{"_elements": []}' >"$data/Documents/By mouse.qbr"
+    start_app
+    sleep 4 # the launch screen
+    tap 397 168
+    sleep 1
+}
+
+build_by_mouse() {
+    drag 26 226 560 480  # a tank
+    drag 26 305 200 480  # a pipe,
+    drag 26 463 400 200  # and an auxiliary
+    double_tap 150 60    # the tool is put down
+    drag 200 480 330 480 # the pipe meets the tank
+    tap 26 542           # the connector tool
+    drag 560 480 400 200
+    drag 400 200 300 480
+    double_tap 150 60
+
+    point_at 512 384
+    xdotool click --repeat 3 --delay 50 5 # the wheel zooms out
+    drag 800 150 700 250 3                # the right button pans
+}
+
+check_building_a_model() {
+    start_editing
+    build_by_mouse
+    stop_app TERM
+    expect "a pipe is dragged onto a tank" saved 'e("pipe 1").sink == "container 1"'
+    expect "connectors close a loop" saved \
+        'e("pipe 1")._factors + e("auxiliary 1")._factors == ["auxiliary 1", "container 1"]'
+    expect "the wheel zooms about the pointer, and the right button pans" saved \
+        '.visualScale < 0.9 and (.visualX - 512 * (1 - .visualScale) + 100 | fabs) < 1'
+}
