@@ -12,7 +12,7 @@ constexpr Color negativeColor = Color::hex(0x9E9E9E).withAlpha(liquidAlpha);
 
 // In shares of the tank's width and height.
 constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
-constexpr Box floorRegion{0.4, 0.84, 0.8, 0.92};
+constexpr Box floorRegion{0.08, 0.84, 0.92, 0.92};
 constexpr Box restraintRegion{0, -0.1, 1, 0.2};
 
 Box partOf(const Box& box, const Box& shares) {
@@ -91,6 +91,9 @@ void TankLiquid::adjust(Sign sign, double count) {
 void TankLiquid::drain(Sign sign, double count) {
     ParticleSystem& liquid = system(sign);
     std::vector<Point> places = liquid.queryBox(shape_.countBox());
+    // Many lie level on the floor, and those must not go from one side first.
+    for (std::size_t left = places.size(); left > 1; --left)
+        std::swap(places[left - 1], places[random_.index(left)]);
     std::ranges::stable_sort(places, std::greater{}, &Point::y);
     int destroyed = 0;
     for (auto place = places.begin(); place != places.end() && destroyed < count; ++place)

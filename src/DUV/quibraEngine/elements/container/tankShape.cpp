@@ -66,9 +66,9 @@ Box TankShape::rimBand() const {
     return {box.left, box.top - particleRadius, box.right, box.top + particleRadius};
 }
 
-Point TankShape::admitted(Point point) const {
+Point TankShape::admitted(Point point, double height) const {
     Box room = interior().widened(-particleRadius, -particleRadius);
-    room.top = std::max(room.top, box.top + wallThickness + 2 * particleRadius);
+    room.top = std::max(room.top, box.top + wallThickness + particleRadius) + height;
     const auto within = [](double place, double low, double high) {
         return low <= high ? std::clamp(place, low, high) : high;
     };

@@ -27,8 +27,9 @@ struct TankShape {
     Box countBox() const;
     // Along the upper edge, also of a tank that is upside down.
     Box rimBand() const;
-    // The nearest place to a point where new liquid is well inside, and clear of the rim.
-    Point admitted(Point point) const;
+    // The nearest place to a point where new liquid is well inside, and clear of the rim also if it
+    // reaches that much higher.
+    Point admitted(Point point, double height = 0) const;
 };
 
 } // namespace quibra

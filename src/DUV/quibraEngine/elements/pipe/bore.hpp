@@ -18,6 +18,8 @@ public:
          double wallThickness);
 
     int heading() const { return heading_; }
+    // Whether it leads into a tank.
+    bool isCapped() const { return isCapped_; }
     double length() const { return length_; }
     double height() const { return 0.6 * pipe_.height(); }
     // The point that far along from the back, and that share of the height below the centre line.

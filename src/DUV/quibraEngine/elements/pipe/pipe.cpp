@@ -80,7 +80,7 @@ void Pipe::carry(double amount, Forcing forcing) {
     if (amount != 0)
         turn(amount > 0 ? Direction::Forward : Direction::Reverse);
     if (Container* ahead = receiver())
-        liquid_.handOver(ahead->liquid().shape(), liquidColor());
+        liquid_.handOver(ahead->liquid(), liquidColor());
     const double particles = liquid_.createParticles(std::abs(amount), liquidColor());
     if (Container* behind = giver())
         behind->give(particles);

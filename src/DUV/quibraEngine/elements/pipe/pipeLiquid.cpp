@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
 
+#include "DUV/quibraEngine/elements/container/tankLiquid.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "platform/core/random.hpp"
 #include "platform/physics/physicsWorld.hpp"
@@ -8,17 +9,25 @@ namespace quibra {
 namespace {
 
 // Points per second. A faster jet into a tank would climb the far wall, up to the rim.
+constexpr double slowestInPipe = 50;
 constexpr double fastestInPipe = 1000;
-constexpr double fastestIntoTank = 200;
+constexpr double fastestIntoTank = 260;
+constexpr double longestCrossingSeconds = 0.7;
+
 // A model step spans two steps of the physics.
 constexpr double secondsPerStep = 2 * PhysicsWorld::stepSeconds;
+// The room that a particle takes at rest, in squares of its radius.
+constexpr double areaPerParticle = 2;
+// As shares of the bore's height.
+constexpr double deepestStream = 0.85;
+constexpr double deepestJet = 0.5;
 // Ten tenths add up to just short of one particle.
 constexpr double wholeParticleTolerance = 0.0001;
 
 } // namespace
 
 PipeLiquid::PipeLiquid(FluidInfra& fluidInfra, Random& random)
-    : fluidInfra_(fluidInfra), random_(random) {}
+    : fluidInfra_(fluidInfra), random_(random), speed_(slowestInPipe) {}
 
 void PipeLiquid::makeFrame(const Bore& bore) {
     bore_ = bore;
@@ -31,30 +40,26 @@ double PipeLiquid::createParticles(double amount, Color color) {
     const double due = amount + pendingParticles_;
     const double whole = std::floor(due + wholeParticleTolerance);
     pendingParticles_ = due > whole ? due - whole : 0;
-
-    const double speed = std::min(speedFor(whole, 70), fastestInPipe);
-    // Over the way that they cover in a step, so that the steps join into one stream.
-    const double spread = std::min(speed * secondsPerStep, bore_.length() / 2);
-    return fluidInfra_.particleSystem().createMany(whole, [&] {
-        const double along = random_.between(0, spread);
-        return ParticleParams{.position = bore_.at(along, random_.between(-0.4, 0.4)),
-                              .velocity = {bore_.heading() * speed, 0},
-                              .color = color.withAlpha(liquidAlpha)};
-    });
+    if (amount > 0)
+        speed_ = speedFor(amount);
+    const double stride = std::min(speed_ * secondsPerStep, bore_.length());
+    const double depth = std::min(depthFor(whole, stride), deepestStream * bore_.height());
+    return createStream({whole, bore_.at(0, 0.45), {stride, depth}, speed_, color});
 }
 
-void PipeLiquid::handOver(const TankShape& tank, Color color) {
-    ParticleSystem& liquid = fluidInfra_.particleSystem();
-    const double radius = liquid.radius();
-    const int arrived = liquid.destroyInBox(bore_.lastStretch(radius));
-    const double speed = std::min(speedFor(arrived, 90), fastestIntoTank);
-    liquid.createMany(arrived, [&] {
-        const double along = bore_.mouth() + random_.between(radius, 3 * radius);
-        const Point place = bore_.at(along, random_.between(-0.15, 0.55));
-        return ParticleParams{.position = tank.admitted(place),
-                              .velocity = {bore_.heading() * speed, 0},
-                              .color = color.withAlpha(liquidAlpha)};
-    });
+// What the mouth can't pass wells up from the tank's floor.
+void PipeLiquid::handOver(TankLiquid& tank, Color color) {
+    const double radius = fluidInfra_.particleRadius();
+    const int arrived = fluidInfra_.particleSystem().destroyInBox(bore_.lastStretch(3 * radius));
+    const double speed = std::min(speed_, fastestIntoTank);
+    const double stride = speed * secondsPerStep;
+    const double rise = depthFor(1, stride);
+    const double inJet = std::min<double>(arrived, std::ceil(deepestJet * bore_.height() / rise));
+    const double depth = inJet * rise;
+
+    const Point start = tank.shape().admitted(bore_.at(bore_.mouth() + radius, 0.45), depth);
+    createStream({inJet, start, {stride, depth}, speed, color, ParticleKind::Viscous});
+    tank.adjust(arrived - inJet);
 }
 
 int PipeLiquid::countParticles() const {
@@ -65,10 +70,33 @@ int PipeLiquid::emptyParticles() {
     return fluidInfra_.particleSystem().destroyInBox(bore_.box());
 }
 
-// In step with the room that the particles need, so that a pipe looks as full at any rate.
-double PipeLiquid::speedFor(double particles, double briskness) const {
-    const double radius = fluidInfra_.particleRadius();
-    return particles * radius * radius / bore_.height() * briskness;
+// The particles are spread evenly and only as deep as they need. Strewn by chance they would
+// overlap, and burst into spray.
+int PipeLiquid::createStream(const Stream& stream) {
+    const double rise = stream.size.height / stream.count;
+    double share = random_.unit();
+    double row = 0;
+    return fluidInfra_.particleSystem().createMany(stream.count, [&] {
+        share = std::fmod(share + std::numbers::phi, 1);
+        const Point offset{bore_.heading() * stream.size.width * share, -rise * (row++ + 0.5)};
+        return ParticleParams{.position = stream.start + offset,
+                              .velocity = {bore_.heading() * stream.speed, 0},
+                              .color = stream.color.withAlpha(liquidAlpha),
+                              .kind = stream.kind};
+    });
+}
+
+double PipeLiquid::depthFor(double particles, double stride) const {
+    return particles * areaPerParticle * std::pow(fluidInfra_.particleRadius(), 2) / stride;
+}
+
+// In step with the room that the particles need, so that a pipe looks as full at any rate. But no
+// slower than a tank ahead can wait: the liquid in the pipe is missing from its level.
+double PipeLiquid::speedFor(double particles) const {
+    const double filling =
+        70 * particles * std::pow(fluidInfra_.particleRadius(), 2) / bore_.height();
+    const double crossing = bore_.isCapped() ? bore_.length() / longestCrossingSeconds : 0;
+    return std::clamp(std::max(filling, crossing), slowestInPipe, fastestInPipe);
 }
 
 } // namespace quibra

@@ -2,15 +2,16 @@
 // it runs.
 #pragma once
 
-#include "DUV/quibraEngine/elements/container/tankShape.hpp"
 #include "DUV/quibraEngine/elements/pipe/bore.hpp"
 #include "platform/core/color.hpp"
 #include "platform/physics/body.hpp"
+#include "platform/physics/particle.hpp"
 
 namespace quibra {
 
 class FluidInfra;
 class Random;
+class TankLiquid;
 
 class PipeLiquid {
 public:
@@ -25,20 +26,34 @@ public:
     // a particle goes into the next step.
     double createParticles(double amount, Color color);
     // Moves the particles that have reached the front through the wall, into the tank.
-    void handOver(const TankShape& tank, Color color);
+    void handOver(TankLiquid& tank, Color color);
 
     int countParticles() const;
     // Returns how many there were.
     int emptyParticles();
 
 private:
-    double speedFor(double particles, double briskness) const;
+    // One step's stretch of a stream.
+    struct Stream {
+        double count;
+        Point start; // its lower corner at the back
+        Size size;
+        double speed;
+        Color color;
+        ParticleKind kind = ParticleKind::Water;
+    };
+
+    int createStream(const Stream& stream);
+    // How deep that many particles lie when they share a stretch of this length.
+    double depthFor(double particles, double stride) const;
+    double speedFor(double particles) const;
 
     FluidInfra& fluidInfra_;
     Random& random_;
     Bore bore_;
     std::vector<Body> frame_;
     double pendingParticles_ = 0;
+    double speed_; // of the liquid that came in last
 };
 
 } // namespace quibra
