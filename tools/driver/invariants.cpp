@@ -103,9 +103,11 @@ bool agree(const Json& one, const Json& other) {
     return std::equal(one.begin(), one.end(), other.begin(), other.end(), agree);
 }
 
-// Loading sets an auxiliary's outline from its radius, and a slider's start from its value.
+// Loading sets an auxiliary's outline from its radius, a slider's start from its value, and the
+// corner of a handle that has never been hidden.
 bool isSetByLoading(const Json& record, const std::string& key) {
-    return key == "strokeF" || (key == "_initValue" && record["elementClass"] == "slider");
+    return key == "strokeF" || (key == "_initValue" && record["elementClass"] == "slider") ||
+           ((key == "handleXDir" || key == "handleYDir") && !record.contains(key));
 }
 
 // The copy is built on the same canvas, and gone again before a frame can see it.
@@ -136,7 +138,7 @@ void checkRoundTrip(App& app, Findings& findings) {
         for (const auto& [key, value] : keys.items()) {
             const Json before = records[i].value(key, Json());
             const Json after = again["_elements"][i].value(key, Json());
-            if (!isSetByLoading(keys, key) && !agree(before, after))
+            if (!isSetByLoading(records[i], key) && !agree(before, after))
                 findings.expect(false, keys["title"],
                                 key + " changes from " + before.dump() + " to " + after.dump());
         }

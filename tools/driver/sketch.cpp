@@ -76,6 +76,8 @@ private:
 
 Sketch::Sketch(Kind kind, std::string_view title) {
     withText("elementClass", traitsOf(kind).name).withText("title", title);
+    if (isOperator(kind))
+        withJson("isOperator", "true");
 }
 
 Sketch& Sketch::with(const std::string& key, double value) {

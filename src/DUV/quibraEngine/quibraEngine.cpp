@@ -19,10 +19,7 @@ QuibraEngine::QuibraEngine(const Ui& ui, ModelManager& modelManager)
     : ui_(ui), modelManager_(modelManager),
       fileCompatibilityModule_(ui.runtime.host, std::string(currentFileVersion)), canvas_(ui) {
     canvas_.edited.connect(*this, [this] { captureUndoState(); });
-    canvas_.errorCleared.connect(*this, [this] {
-        if (poorModelHealth_)
-            ui_.runtime.timers.after(20ms, healthTimer_, [this] { checkHealth(); });
-    });
+    canvas_.errorCleared.connect(*this, [this] { recheckPoorHealth(); });
     ui.runtime.systemEvent.connect(*this, [this](const SystemEvent& event) {
         const bool isExit = std::holds_alternative<ApplicationExit>(event);
         if (model_ && (isExit || std::holds_alternative<ApplicationSuspend>(event))) {
@@ -42,9 +39,9 @@ QuibraEngine::~QuibraEngine() {
 void QuibraEngine::loadModel(Json document) {
     const bool isKnownVersion = fileCompatibilityModule_.convert(document);
     const CheckedDocument checked = readDocument(document, ui_.runtime.random);
+    poorModelHealth_ = false;
     rebuild(checked.document);
     canvas_.view().fitToScreen(true);
-    poorModelHealth_ = false;
     undoManager_.purgeHistory();
     captureUndoState();
 
@@ -60,6 +57,7 @@ void QuibraEngine::rebuild(const ModelDocument& document) {
     canvas_.setModel(*model_);
     fluidInfra().makeParticleSystem(document.settings.particleSize);
     buildElements(canvas_.contextFor(*model_), document.elements);
+    recheckPoorHealth();
     modelLoaded.emit();
 }
 
@@ -135,6 +133,12 @@ bool QuibraEngine::checkHealth() {
         poorModelHealth_ |= !node->checkHealth();
     healthChecked.emit(!poorModelHealth_);
     return !poorModelHealth_;
+}
+
+void QuibraEngine::recheckPoorHealth() {
+    healthTimer_.reset();
+    if (poorModelHealth_)
+        ui_.runtime.timers.after(20ms, healthTimer_, [this] { checkHealth(); });
 }
 
 void QuibraEngine::refreshConnectorPolarity() {

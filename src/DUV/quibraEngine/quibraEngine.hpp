@@ -11,7 +11,7 @@ namespace quibra {
 
 class ModelManager;
 
-// Every operation may be called while no model is open, and then does nothing.
+// Unless it says otherwise, an operation does nothing while no model is open.
 class QuibraEngine : public Owner {
 public:
     QuibraEngine(const Ui& ui, ModelManager& modelManager);
@@ -52,6 +52,8 @@ private:
     void rebuild(const ModelDocument& document);
     void discardModel();
     bool keepOriginal();
+    // A model that failed its last health check may have been mended.
+    void recheckPoorHealth();
 
     const Ui& ui_;
     ModelManager& modelManager_;

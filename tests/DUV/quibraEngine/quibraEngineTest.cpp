@@ -111,6 +111,17 @@ TEST(Undo, GoesToTheStartAndBackAndKeepsTheView) {
     EXPECT_TRUE(isSound(app));
 }
 
+TEST(Undo, ChecksAModelInPoorHealthAgain) {
+    auto app = editing();
+    app.drop("addition", spot);
+    app.drop("auxTool", {300, 300});
+    app.tap("play");
+    app.tap("undo");
+    EXPECT_TRUE(app.shows("playRed"));
+    app.tap("undo");
+    EXPECT_FALSE(app.shows("playRed"));
+}
+
 TEST(Titles, OneThatIsTakenOrStandsForAnEmptySlotIsRefused) {
     auto app = editing({auxiliary("a"), auxiliary("b"), connector("a", "b")});
     for (const char* title : {"b", "a>b", "missing", ""})

@@ -11,7 +11,12 @@ namespace quibra {
 DragGesture::DragGesture(Canvas& canvas) : canvas_(canvas) {
     canvas.multiTouch().pinchBegan.connect(*this, [this] { stop(); });
     canvas.ui().runtime.input.touchFinished.connect(*this, [this](const TouchEvent& touch) {
-        if (drag_ && drag_->finger == touch.id && stop() && isPastThreshold(touch))
+        if (!drag_ || drag_->finger != touch.id)
+            return;
+        // A node that the drag has deleted took its own snapshot.
+        const bool takesSnapshot = drag_->node && isPastThreshold(touch);
+        stop();
+        if (takesSnapshot)
             canvas_.edited.emit();
     });
 }
@@ -41,12 +46,10 @@ void DragGesture::follow(const TouchEvent& touch) {
     node.dragBy(touch.travel() / canvas_.view().current().scale);
 }
 
-bool DragGesture::stop() {
+void DragGesture::stop() {
     const std::optional<Drag> drag = std::exchange(drag_, std::nullopt);
-    if (!drag || !drag->isMoving || !drag->node)
-        return false;
-    drag->node->endingDrag();
-    return true;
+    if (drag && drag->isMoving && drag->node)
+        drag->node->endingDrag();
 }
 
 } // namespace quibra

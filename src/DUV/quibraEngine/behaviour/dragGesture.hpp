@@ -27,8 +27,7 @@ private:
 
     bool isPastThreshold(const TouchEvent& touch) const;
     void follow(const TouchEvent& touch);
-    // Tells whether a node had been moving.
-    bool stop();
+    void stop();
 
     Canvas& canvas_;
     std::optional<Drag> drag_;

@@ -9,7 +9,8 @@ namespace quibra::layout {
 
 constexpr Range sizes{smallestSizeF, largestSizeF};
 constexpr Range places{-farthestF, farthestF};
-constexpr Range angles{-720, 720};
+// Dragging a node round its neighbour adds whole turns to their connector's angles.
+constexpr Range angles{-1e9, 1e9};
 
 void settings(const auto& io, ModelSettings& model) {
     io.text("name", model.name);

@@ -91,7 +91,7 @@ private:
         walkDepthFirst(nodes, upstreamOf, meet, [](ElementRecord*) {});
     }
 
-    // An operator's own list gives the order of its inputs; any others follow in the order of their
+    // A node's own list gives the order of its inputs; any others follow in the order of their
     // connectors.
     void orderFactors(ElementRecord& node) {
         std::vector<std::string> origins;
@@ -100,10 +100,8 @@ private:
                 origins.push_back(originOf(connector)->title);
         }
         std::multiset<std::string> unplaced(origins.begin(), origins.end());
-        std::vector<std::string> listed = std::exchange(node.node.factors, {});
+        const std::vector<std::string> listed = std::exchange(node.node.factors, {});
         std::vector<std::string>& factors = node.node.factors;
-        if (!isOperator(node.kind))
-            listed.clear();
 
         for (const std::string& title : listed) {
             if (unplaced.extract(title)) {

@@ -20,8 +20,11 @@ ModelSettings readSettings(const Json& json) {
 
 // The values that are right only in company with others.
 void reconcile(ElementRecord& record) {
-    if (auto* auxiliary = std::get_if<AuxiliaryRecord>(&record.own))
-        auxiliary->strokeF = auxiliary->radF / 10;
+    // Every vessel that has been on a canvas has shown its handle, at first at the upper right.
+    if (record.kind == Kind::Container || record.kind == Kind::Pipe) {
+        record.node.handleXDir = record.node.handleXDir.value_or(1);
+        record.node.handleYDir = record.node.handleYDir.value_or(-1);
+    }
 
     auto* slider = std::get_if<SliderRecord>(&record.own);
     if (slider && slider->minValue >= slider->maxValue) {
@@ -41,6 +44,11 @@ std::optional<ElementRecord> readElement(const Json& json, const ModelSettings& 
     ElementRecord record = defaultRecord(*kind, settings, random);
     layout::element(reader, record);
     reconcile(record);
+
+    bool keepsInputOrder = false;
+    reader.boolean("isOperator", keepsInputOrder);
+    if (!keepsInputOrder || !isOperator(*kind))
+        record.node.factors.clear();
     return record;
 }
 

@@ -69,7 +69,7 @@ struct PipeRecord {
 
 struct AuxiliaryRecord {
     double radF = 0.04;
-    double strokeF = 0.004; // a tenth of the radius when read
+    double strokeF = 0; // only written
     std::string iconKey;
     Color iconColor;
 };

@@ -17,6 +17,7 @@ double outlineWidthF(double radF) {
 Auxiliary::Auxiliary(const ElementContext& context, const ElementRecord& record)
     : Node(context, record), record_(std::get<AuxiliaryRecord>(record.own)),
       circle_(main().add<Circle>(radius())) {
+    record_.strokeF = record_.radF / 10;
     drawCircle();
     createIcon();
     addTitle();

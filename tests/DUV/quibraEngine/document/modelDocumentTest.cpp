@@ -33,9 +33,11 @@ TEST(ModelDocument, EachKindWritesItsOwnKeys) {
                                "titleOffsetXF titleOffsetYF fontSize titleWidthF xDir yDir "
                                "_initValue _factors connectorList";
     const std::string pill = " wF hF operator isOperator" + common;
+    const std::string vessel =
+        " wF hF liquidCalibration liquidColor handleXDir handleYDir" + common;
     const std::map<Kind, std::string> expected{
-        {Kind::Container, "wF hF liquidCalibration liquidColor inflows outflows" + common},
-        {Kind::Pipe, "wF hF liquidCalibration liquidColor" + common},
+        {Kind::Container, "inflows outflows" + vessel},
+        {Kind::Pipe, vessel},
         {Kind::Auxiliary, "radF strokeF iconKey iconColor" + common},
         {Kind::Division, pill},
         {Kind::GraphicalFn, "xMin xMax yMin yMax xAxisTitle numSegments outputValues" + pill},

@@ -113,7 +113,7 @@ void Connector::keepShape() {
     const double span = distance(origin()->position(), terminal()->position());
     const double stretch = referenceDistance_ > 0 ? span / referenceDistance_ : 1;
     for (End* end : ends()) {
-        aimEnd(*end, std::remainder(centreLineAngle(*end) - end->angleOffset, 360));
+        aimEnd(*end, centreLineAngle(*end) - end->angleOffset);
         setHandleLength(*end, context().coordinates.getScreenDim(end->handleLengthF) * stretch);
     }
     refresh();

@@ -26,6 +26,7 @@ Slider::Slider(const ElementContext& context, const ElementRecord& record)
     setInitValue(record_.value);
     widget_.setColor(record_.sliderFill);
     widget_.onSliderValueChange.connect(*this, [this] { updateValue(); });
+    outline(colors::black);
     addLabel();
 }
 
