@@ -6,6 +6,7 @@
 #include "scenes/helpScenes/libraryTour.hpp"
 #include "scenes/info/moreInfoOverlay.hpp"
 #include "scenes/modelLibrary/modelLibrary.hpp"
+#include "scenes/play/playScene.hpp"
 #include "scenes/sceneNames.hpp"
 #include "scenes/startUp/launchScreen.hpp"
 #include "scenes/startUp/termsScreen.hpp"
@@ -25,7 +26,7 @@ App::App(Runtime& runtime, Settings buildSettings)
       graphicalFnPanel(quibraEngine.canvas()), rateMeReminder(runtime.host, appData, settings.web),
       registrationReminder(runtime.host, appData, settings.web),
       errorHandler(runtime, settings.reports), frameRateMeter(runtime),
-      simulation(ui, quibraEngine, frameRateMeter, settings.web.organisationSite),
+      simulation(ui, quibraEngine, frameRateMeter, settings.web.organisationSite), graphManager(ui, quibraEngine, simulation),
       modelImporter(runtime, modelManager, duvAlert), scenes(runtime, layers.scenes) {
     startPlatform();
     transferSamples(runtime.host, appData);
@@ -58,6 +59,9 @@ void App::defineScenes() {
     });
     scenes.define(sceneNames::modelLibrary, [this](Group& view) { return makeModelLibrary(view); });
     scenes.define(sceneNames::editScene, [this](Group& view) { return makeEditScene(view); });
+    scenes.define(sceneNames::playScene, [this](Group& view) {
+        return std::make_unique<PlayScene>(view, screenServices(), quibraEngine, simulation, graphManager);
+    });
 }
 
 void App::showFirstScreen() {

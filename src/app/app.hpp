@@ -5,6 +5,7 @@
 
 #include "DUV/quibraEngine/editors/graphicalFnPanel.hpp"
 #include "DUV/quibraEngine/editors/propertyEditor.hpp"
+#include "DUV/quibraEngine/graphs/graphManager.hpp"
 #include "DUV/quibraEngine/quibraEngine.hpp"
 #include "DUV/quibraEngine/run/simulation.hpp"
 #include "modules/appData.hpp"
@@ -40,6 +41,7 @@ public:
     ErrorHandler errorHandler;
     FrameRateMeter frameRateMeter;
     Simulation simulation;
+    GraphManager graphManager;
     ModelImporter modelImporter;
     // Last, so that the screens go before the services they use.
     SceneManager scenes;

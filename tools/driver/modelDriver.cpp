@@ -7,6 +7,13 @@
 namespace quibra {
 namespace {
 
+constexpr auto longestRun = 600s;
+
+bool isUnderWay(RunState state) {
+    return state == RunState::Preparing || state == RunState::Initializing ||
+           state == RunState::Running;
+}
+
 DriverOptions withModel(DriverOptions options, const std::string& fileText) {
     options.documents[std::string(ModelDriver::modelName) + ".qbr"] = fileText;
     return options;
@@ -29,6 +36,20 @@ void ModelDriver::open(std::string_view name) {
 void ModelDriver::goBack() {
     tap("back");
     waitForScene(sceneNames::modelLibrary);
+}
+
+void ModelDriver::playToEnd() {
+    tap("play");
+    waitUntil([this] { return !isUnderWay(simulation().state()); }, longestRun);
+    if (!waitUntil([this] { return simulation().isAtRest(); }, 1s))
+        throw std::runtime_error("The run did not end");
+}
+
+void ModelDriver::waitForTime(double time) {
+    const auto isReached = [&] { return model().timeCount >= time; };
+    waitUntil([&] { return isReached() || !isUnderWay(simulation().state()); }, longestRun);
+    if (!isReached())
+        throw std::runtime_error("The run stopped short");
 }
 
 std::string ModelDriver::savedText() {

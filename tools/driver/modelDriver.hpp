@@ -20,9 +20,14 @@ public:
     void open(std::string_view name = modelName);
     // Taps back, and waits for the library.
     void goBack();
+    // Taps play, and waits until the run has ended and its liquid is at rest; throws if it doesn't.
+    void playToEnd();
+    // Runs frames until the run has come to this model time; throws if it doesn't.
+    void waitForTime(double time);
 
     QuibraEngine& engine() { return app().quibraEngine; }
     Canvas& canvas() { return engine().canvas(); }
+    Simulation& simulation() { return app().simulation; }
     Model& model() { return *engine().model(); }
     // The model's file as it is on disk.
     std::string savedText();

@@ -84,4 +84,33 @@ void CanvasView::restorePosZoomValues() {
         animateTo(*held, 250ms);
 }
 
+void CanvasView::graphShown() {
+    const std::optional<Box> model = modelBounds();
+    const ScaleManager& screen = ui_.screen;
+    const auto showsLeftOf = [&](View view, double edge) {
+        const Point from = view.getZoomedPosition(model->at(anchors::topLeft));
+        const Point to = view.getZoomedPosition(model->at(anchors::bottomRight));
+        return from.x > 0 && from.y > 0 && to.x < edge && to.y < screen.sH;
+    };
+    const View view = destination_.value_or(current());
+    fittedForGraphs_ = model && showsLeftOf(view, screen.sW);
+    if (!fittedForGraphs_)
+        return;
+
+    holdPosZoomValues();
+    const double panelEdge = (1 - sidePanelShare) * screen.sW;
+    const double room = panelEdge - 0.1 * screen.sW;
+    if (!showsLeftOf(view, room)) {
+        const double scale = std::min(view.scale, room / model->width());
+        animateTo(View::showing(model->centre(), {panelEdge / 2, screen.sH / 2}, scale), 250ms);
+    } else if (const View unpanned{{}, view.scale}; showsLeftOf(unpanned, panelEdge)) {
+        animateTo(unpanned, 250ms);
+    }
+}
+
+void CanvasView::graphHidden() {
+    if (std::exchange(fittedForGraphs_, false))
+        restorePosZoomValues();
+}
+
 } // namespace quibra

@@ -51,6 +51,10 @@ public:
     void restorePosZoomValues();
     void forgetPosZoomValues() { held_.reset(); }
 
+    // Moves a model that is wholly in sight out of the graph panel's way, and back, in 250 ms.
+    void graphShown();
+    void graphHidden();
+
 private:
     void apply(View view);
 
@@ -59,6 +63,7 @@ private:
     FluidInfra& fluidInfra_;
     std::optional<View> held_;
     std::optional<View> destination_;
+    bool fittedForGraphs_ = false;
     Scope moving_;
 };
 

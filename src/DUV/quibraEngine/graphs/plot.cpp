@@ -1,0 +1,51 @@
+#include "DUV/quibraEngine/graphs/plot.hpp"
+
+#include "platform/display/shapes.hpp"
+#include "platform/display/text.hpp"
+
+namespace quibra {
+
+Plot::Plot(Stage& stage, const Look& look)
+    : Group(stage), axes_(look.axes), zero_(add<Group>()), plotLine_(add<Group>()) {
+    const Point xEnd{axes_.width, 0};
+    add<Line>(std::vector<Point>{{0, -axes_.height}, {}, xEnd}, Stroke{look.axisWidth}).toBack();
+
+    const Color zeroColor = colors::black.withAlpha(look.zeroAlpha);
+    zero_.add<Line>(std::vector<Point>{{}, xEnd}, Stroke{look.axisWidth, zeroColor});
+    Text& zeroLabel = addGraphText(zero_, "zeroLabel", 0.7 * look.numberSize,
+                                   {-0.15 * look.margins.width, 0}, anchors::right);
+    zeroLabel.setText("0");
+    zeroLabel.setColor(zeroColor);
+    zero_.setVisible(false);
+
+    plotLine_.setName("plotLine");
+    plotLine_.setClip(
+        anchoredBox(axes_, anchors::bottomLeft).widened(look.margins.width, look.margins.height));
+}
+
+double Plot::heightOf(double value, const Series& series) const {
+    return -axes_.height * series.yAxis.shareOf(value);
+}
+
+void Plot::showZero(const Series& series) {
+    zero_.setVisible(series.yAxis.min < 0);
+    zero_.setY(heightOf(0, series));
+}
+
+void Plot::showLine(const Series& series) {
+    clearLine();
+    for (std::vector<Point>& piece : series.linePoints(axes_)) {
+        if (piece.size() > 1)
+            plotLine_.add<Line>(std::move(piece), Stroke{3, series.colour});
+    }
+}
+
+Text& addGraphText(Group& graph, std::string name, double size, Point position, Point anchor) {
+    auto& text = graph.add<Text>("", TextStyle{.size = size});
+    text.setName(std::move(name));
+    text.setAnchor(anchor);
+    text.setPosition(position);
+    return text;
+}
+
+} // namespace quibra

@@ -1,0 +1,71 @@
+// quibra-probe: drives the whole app without a window, for developers and their scripts.
+
+#include "platform/host/toolkit.hpp"
+#include "probe/runCommand.hpp"
+
+#include <array>
+#include <iostream>
+
+namespace quibra {
+namespace {
+
+constexpr int badUsage = 2;
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::size_t operandCount;
+    std::string_view summary;
+    int (*run)(const ProbeOptions& options);
+
+    std::string usage() const {
+        return "quibra-probe " + std::string(name) + ' ' + std::string(arguments);
+    }
+};
+
+constexpr std::array commands{
+    Command{"run",
+            "FILE.qbr [--seed N] [--screen WxH] [--frames N] [--draw] [--shot OUT.png] "
+            "[--save OUT.qbr]",
+            1, "Plays a model to its end, or for N frames, and prints the result as JSON.",
+            runCommand},
+};
+
+int printHelp() {
+    std::cout << "Drives Quibra without a window.\n";
+    for (const Command& command : commands)
+        std::cout << '\n' << command.usage() << "\n    " << command.summary << '\n';
+    return EXIT_SUCCESS;
+}
+
+int dispatch(std::span<const std::string> arguments) {
+    if (std::ranges::count(arguments, "--help") > 0)
+        return printHelp();
+    if (arguments.empty())
+        return probeFailure("a command is needed (see quibra-probe --help)", badUsage);
+    const auto* command = std::ranges::find(commands, arguments.front(), &Command::name);
+    if (command == commands.end())
+        return probeFailure("unknown command " + arguments.front() + " (see quibra-probe --help)",
+                            badUsage);
+
+    const auto parsed = parseProbeOptions(arguments.subspan(1), command->arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed))
+        return probeFailure(error->message, badUsage);
+    const auto& options = std::get<ProbeOptions>(parsed);
+    if (options.operands.size() != command->operandCount)
+        return probeFailure("usage: " + command->usage(), badUsage);
+
+    const Toolkit toolkit(Toolkit::Display::None);
+    return command->run(options);
+}
+
+} // namespace
+} // namespace quibra
+
+int main(int argc, char** argv) {
+    try {
+        return quibra::dispatch(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        return quibra::probeFailure(error.what());
+    }
+}
