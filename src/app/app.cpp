@@ -26,8 +26,9 @@ App::App(Runtime& runtime, Settings buildSettings)
       graphicalFnPanel(quibraEngine.canvas()), rateMeReminder(runtime.host, appData, settings.web),
       registrationReminder(runtime.host, appData, settings.web),
       errorHandler(runtime, settings.reports), frameRateMeter(runtime),
-      simulation(ui, quibraEngine, frameRateMeter, settings.web.organisationSite), graphManager(ui, quibraEngine, simulation),
-      modelImporter(runtime, modelManager, duvAlert), scenes(runtime, layers.scenes) {
+      simulation(ui, quibraEngine, frameRateMeter, settings.web.organisationSite),
+      graphManager(ui, quibraEngine, simulation), modelImporter(runtime, modelManager, duvAlert),
+      scenes(runtime, layers.scenes) {
     startPlatform();
     transferSamples(runtime.host, appData);
     defineScenes();
@@ -60,7 +61,8 @@ void App::defineScenes() {
     scenes.define(sceneNames::modelLibrary, [this](Group& view) { return makeModelLibrary(view); });
     scenes.define(sceneNames::editScene, [this](Group& view) { return makeEditScene(view); });
     scenes.define(sceneNames::playScene, [this](Group& view) {
-        return std::make_unique<PlayScene>(view, screenServices(), quibraEngine, simulation, graphManager);
+        return std::make_unique<PlayScene>(view, screenServices(), quibraEngine, simulation,
+                                           graphManager);
     });
 }
 
@@ -98,7 +100,13 @@ std::unique_ptr<Scene> App::makeModelLibrary(Group& view) {
 }
 
 std::unique_ptr<Scene> App::makeEditScene(Group& view) {
-    return std::make_unique<EditScene>(view, screenServices(), quibraEngine, registrationReminder);
+    auto scene =
+        std::make_unique<EditScene>(view, screenServices(), quibraEngine, registrationReminder);
+    scene->runRequested.connect(*this, [this] {
+        if (simulation.prepare())
+            scenes.gotoScene(sceneNames::playScene);
+    });
+    return scene;
 }
 
 // The model is built once the library has faded away, since the canvas lies above every screen.

@@ -12,6 +12,8 @@ public:
     // Without a model it is the new-model tile.
     Tile(Stage& stage, const Ui& ui, ScrollView& grid, std::optional<std::string> model);
 
+    const std::optional<std::string>& model() const { return model_; }
+
     // A model's tile shows its tick while the model is selected; the new-model tile is dimmed while
     // any is.
     void showSelection(const std::vector<std::string>& selection);
