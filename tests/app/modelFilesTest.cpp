@@ -147,8 +147,6 @@ protected:
     void SetUp() override {
         for (const std::string& asset : listAssets("sampleModels"))
             expected[Path(asset).filename()] = readAsset(asset).value();
-        if (expected.empty())
-            GTEST_SKIP() << "This build holds no sample models";
     }
 
     Files expected;
