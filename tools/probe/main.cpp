@@ -1,6 +1,7 @@
 // quibra-probe: drives the whole app without a window, for developers and their scripts.
 
 #include "platform/host/toolkit.hpp"
+#include "probe/gallery.hpp"
 #include "probe/runCommand.hpp"
 
 #include <array>
@@ -29,6 +30,8 @@ constexpr std::array commands{
             "[--save OUT.qbr]",
             1, "Plays a model to its end, or for N frames, and prints the result as JSON.",
             runCommand},
+    Command{"gallery", "DIR [--screen WxH]", 1,
+            "Writes a picture of everything that the app shows.", galleryCommand},
 };
 
 int printHelp() {
