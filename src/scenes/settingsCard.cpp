@@ -41,8 +41,8 @@ SettingsCard::SettingsCard(Stage& stage, const Ui& ui, QuibraEngine& engine,
       yBuffer_(0.04 * panelWidth_), fontSize_(0.035 * panelWidth_) {
     Model& model = *engine.model();
     setName("settings card");
-    effects::block(*this, ui.runtime.input, *this);
-    add<Rect>(Size{panelWidth_, panelWidth_}, colors::white, 0.05 * ui.screen.sW);
+    auto& card = add<Rect>(Size{panelWidth_, panelWidth_}, colors::white, 0.05 * ui.screen.sW);
+    effects::block(card, ui.runtime.input, *this);
     const Text& title = addText(*this, "Model Settings", {.size = fontSize_ + 2},
                                 {0, -0.47 * panelWidth_}, anchors::top);
 

@@ -6,13 +6,13 @@ saved() {
         "$data/Documents/By mouse.qbr"
 }
 
-# The app of a returning user, with one empty model, which is opened.
+# start_editing [element records]: the app of a returning user, with one model, which is opened.
 start_editing() {
     rm -rf "$data"
     mkdir -p "$data/Documents" "$data/Support"
     echo '{"welcomeDone": true, "termsAgreed": true, "transferredSamples": true,
            "modelLibraryHelpShown": true, "editSceneHelpShown": true}' >"$data/Support/appData.json"
-    echo '{"_elements": []}' >"$data/Documents/By mouse.qbr"
+    echo "{\"_elements\": [${1:-}]}" >"$data/Documents/By mouse.qbr"
     start_app
     sleep 4 # the launch screen
     tap 397 168

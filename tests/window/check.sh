@@ -5,6 +5,7 @@ set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/building.sh"
+source "$(dirname "$0")/typing.sh"
 
 # refuses <what the one line says> [arguments...]
 refuses() {
@@ -64,3 +65,4 @@ check_import ios
 check_import android
 check_making_a_model
 check_building_a_model
+check_typing_properties

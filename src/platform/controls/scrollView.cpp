@@ -116,8 +116,11 @@ void ScrollView::fitOffsetToContent() {
 
 void ScrollView::touched(const TouchEvent& touch) {
     if (!drag_) {
-        if (touch.phase == Phase::Began)
-            beginDrag(touch, false);
+        if (touch.phase != Phase::Began)
+            return;
+        if (isGliding())
+            swallowNextTap();
+        beginDrag(touch, false);
         return;
     }
     if (touch.id != drag_->finger || touch.phase != Phase::Moved)
@@ -128,6 +131,17 @@ void ScrollView::touched(const TouchEvent& touch) {
     } else {
         follow(touch);
     }
+}
+
+// A finger that catches the moving content means to stop it, not to tap what it lands on.
+void ScrollView::swallowNextTap() {
+    auto& shield = add<Rect>(size(), colors::transparent);
+    shield.setAnchor(anchors::topLeft);
+    shield.onTap(shield, [](const TapEvent&) { return true; });
+    runtime_.enterFrame.connect(shield, [this, &shield] {
+        if (!drag_)
+            shield.removeSelf();
+    });
 }
 
 void ScrollView::beginDrag(const TouchEvent& touch, bool isScrolling) {

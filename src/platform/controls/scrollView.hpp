@@ -16,7 +16,8 @@ class Runtime;
 enum class Axis { Vertical, Horizontal };
 
 // Its origin is its top-left corner, as is that of its content. It consumes the touches that reach
-// it, and scrolls with them; taps pass on to what is in it and behind it.
+// it, and scrolls with them; taps pass on to what is in it and behind it, except one that stops a
+// glide.
 class ScrollView : public Group {
 public:
     ScrollView(Stage& stage, Runtime& runtime, Size size, Axis axis);
@@ -67,6 +68,7 @@ private:
     void fitOffsetToContent();
 
     void touched(const TouchEvent& touch);
+    void swallowNextTap();
     void beginDrag(const TouchEvent& touch, bool isScrolling);
     void follow(const TouchEvent& touch);
     void track(const TouchEvent& touch);

@@ -16,58 +16,36 @@ namespace {
 constexpr double fontSize = 18;
 constexpr double editorHeight = 28;
 
+// Where a range label lies. Lengths are in the card's margins.
+struct LabelPlace {
+    Point corner; // of the plot
+    Point shift;  // from there to the label's anchor
+    Point anchor;
+    Size room;
+};
+
+constexpr LabelPlace belowLeft{anchors::bottomLeft, {0, 0.3}, anchors::topLeft, {1, 0.7}};
+constexpr LabelPlace belowRight{anchors::bottomRight, {0, 0.3}, anchors::topRight, {1, 0.7}};
+constexpr LabelPlace besideBottom{anchors::bottomLeft, {-0.2, 0}, anchors::bottomRight, {0.75, 2}};
+constexpr LabelPlace besideTop{anchors::topLeft, {-0.2, 0}, anchors::topRight, {0.75, 2}};
+
+using Curve = GraphicalFnRecord;
+
 struct RangeInput {
     std::string_view name;
     Bound bound;
-    double GraphicalFnRecord::*value;
-    double GraphicalFnRecord::*opposite;
-    // The label's anchor lies at a corner of the plot, moved by so many margins.
-    Point corner;
-    Point shift;
-    Point anchor;
-    double width; // in margins
+    double Curve::*value;
+    double Curve::*opposite;
+    LabelPlace place;
     Align editorAlign;
 };
 
-using Curve = GraphicalFnRecord;
-constexpr std::array rangeInputs{
-    RangeInput{"xMin field",
-               Bound::Minimum,
-               &Curve::xMin,
-               &Curve::xMax,
-               anchors::bottomLeft,
-               {0, 0.3},
-               anchors::topLeft,
-               1,
-               Align::Left},
-    RangeInput{"xMax field",
-               Bound::Maximum,
-               &Curve::xMax,
-               &Curve::xMin,
-               anchors::bottomRight,
-               {0, 0.3},
-               anchors::topRight,
-               1,
-               Align::Right},
-    RangeInput{"yMin field",
-               Bound::Minimum,
-               &Curve::yMin,
-               &Curve::yMax,
-               anchors::bottomLeft,
-               {-0.2, 0},
-               anchors::bottomRight,
-               0.75,
-               Align::Centre},
-    RangeInput{"yMax field",
-               Bound::Maximum,
-               &Curve::yMax,
-               &Curve::yMin,
-               anchors::topLeft,
-               {-0.2, 0},
-               anchors::topRight,
-               0.75,
-               Align::Centre},
-};
+constexpr std::array<RangeInput, 4> rangeInputs{{
+    {"xMin field", Bound::Minimum, &Curve::xMin, &Curve::xMax, belowLeft, Align::Left},
+    {"xMax field", Bound::Maximum, &Curve::xMax, &Curve::xMin, belowRight, Align::Right},
+    {"yMin field", Bound::Minimum, &Curve::yMin, &Curve::yMax, besideBottom, Align::Centre},
+    {"yMax field", Bound::Maximum, &Curve::yMax, &Curve::yMin, besideTop, Align::Centre},
+}};
 
 Box cardOn(const ScaleManager& screen) {
     const double width = 0.75 * screen.sW;
@@ -75,17 +53,19 @@ Box cardOn(const ScaleManager& screen) {
 }
 
 EntryLook rangeLook(const RangeInput& input, Size margin, Keyboard keyboard) {
-    const Align align = input.anchor.x == 0 ? Align::Left : Align::Right;
-    return {.style = {.size = fontSize, .align = align, .wrapWidth = input.width * margin.width},
-            .heightLimit = 0.7 * margin.height,
-            .anchor = input.anchor,
-            .leastScale = 0.55,
-            .editor = {.size = {2 * margin.width, editorHeight},
-                       .fontSize = fontSize,
-                       .align = input.editorAlign,
-                       .hasBackground = true,
-                       .keyboard = keyboard},
-            .editorAnchor = input.editorAlign == Align::Right ? anchors::right : anchors::left};
+    const LabelPlace& place = input.place;
+    const Align align = place.anchor.x == 0 ? Align::Left : Align::Right;
+    return {
+        .style = {.size = fontSize, .align = align, .wrapWidth = place.room.width * margin.width},
+        .heightLimit = place.room.height * margin.height,
+        .anchor = place.anchor,
+        .leastScale = 0.55,
+        .editor = {.size = {2 * margin.width, editorHeight},
+                   .fontSize = fontSize,
+                   .align = input.editorAlign,
+                   .hasBackground = true,
+                   .keyboard = keyboard},
+        .editorAnchor = input.editorAlign == Align::Right ? anchors::right : anchors::left};
 }
 
 } // namespace
@@ -102,14 +82,14 @@ void GraphicalFnPanel::show(GraphicalFn& target) {
     target.updateInputTitle();
     infra_ = ui_.layers.modal.add<Group>();
     infra_->setName("curve editor");
-    effects::block(*infra_, ui_.runtime.input, *infra_);
-    addBackdrop(*infra_, colors::black.withAlpha(0.85));
+    effects::block(addBackdrop(*infra_, colors::black.withAlpha(0.85)), ui_.runtime.input, *infra_);
     addRect(*infra_, card_, colors::white);
 
-    EntryField& xAxisTitle = addTitle("x axis title", card_.bottom - 0.5 * margin_.height);
+    EntryField& xAxisTitle = addTitle(card_.bottom - 0.5 * margin_.height);
     xAxisTitle.setValue(target.curve().xAxisTitle);
+    xAxisTitle.setName("x axis title");
     xAxisTitle.setEditable(false);
-    EntryField& title = addTitle("title field", card_.top + 0.4 * margin_.height);
+    EntryField& title = addTitle(card_.top + 0.4 * margin_.height);
     bindTitle(title, target);
     addPlot(title);
     addRangeInputs();
@@ -134,11 +114,10 @@ void GraphicalFnPanel::addCloseButton() {
     button.setName("close curve editor");
     button.setTint(colors::black.withAlpha(0.2));
     button.place(anchors::topRight, card_.at(anchors::topRight) + Point{-inset, inset});
-    button.onTouch(*infra_, [](const TouchEvent&) { return true; });
     effects::onTap(button, *infra_, [this] { hide(); });
 }
 
-EntryField& GraphicalFnPanel::addTitle(std::string name, double centreY) {
+EntryField& GraphicalFnPanel::addTitle(double centreY) {
     const double width = 0.5 * card_.width();
     const EntryLook look{.style = {.size = fontSize, .wrapWidth = width},
                          .heightLimit = 0.8 * margin_.height,
@@ -148,7 +127,6 @@ EntryField& GraphicalFnPanel::addTitle(std::string name, double centreY) {
                                     .hasBackground = true,
                                     .keyboard = Keyboard::NoEmoji}};
     auto& title = infra_->add<EntryField>(ui_.runtime, look);
-    title.setName(std::move(name));
     title.setPosition({card_.centre().x, centreY});
     return title;
 }
@@ -174,7 +152,7 @@ void GraphicalFnPanel::addPlot(EntryField& title) {
 void GraphicalFnPanel::showReadOut(Text& markerText, EntryField& title, std::string text) const {
     markerText.setText(std::move(text));
     markerText.place(anchors::top, title.position() + Point{0, 0.6 * title.bounds().height()});
-    if (markerText.bounds().bottom > plot_.top) {
+    if (markerText.y() + markerText.style().size / 2 > plot_.top) {
         markerText.setPosition(title.position());
         title.setVisible(false);
     }
@@ -186,8 +164,9 @@ void GraphicalFnPanel::addRangeInputs() {
     for (const RangeInput& input : rangeInputs) {
         auto& field = infra_->add<EntryField>(ui_.runtime, rangeLook(input, margin_, keyboard));
         field.setName(std::string(input.name));
-        field.setPosition(plot_.at(input.corner) +
-                          Point{input.shift.x * margin_.width, input.shift.y * margin_.height});
+        const Point shift = input.place.shift;
+        field.setPosition(plot_.at(input.place.corner) +
+                          Point{shift.x * margin_.width, shift.y * margin_.height});
         Curve& curve = target.curve();
         field.setValue(numberText(curve.*input.value));
         numericFieldListener(field, ui_, rangeNumbers, target,

@@ -24,7 +24,7 @@ private:
     void hide();
 
     void addCloseButton();
-    EntryField& addTitle(std::string name, double centreY);
+    EntryField& addTitle(double centreY);
     void addPlot(EntryField& title);
     void showReadOut(Text& markerText, EntryField& title, std::string text) const;
     void addRangeInputs();

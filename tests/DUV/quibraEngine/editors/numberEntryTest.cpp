@@ -1,0 +1,76 @@
+#include "DUV/quibraEngine/editors/numberEntry.hpp"
+
+#include "support/panels.hpp"
+
+namespace quibra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* warning = "Enter a valid number with separators.";
+
+TEST(NumberEntry, ReadsDecimalsEverywhereAndHexadecimalsInRanges) {
+    const std::pair<const char*, std::optional<double>> cases[]{
+        {"1,5", 1.5},  {"1 000", 1000}, {"+.5e1", 5}, {"-3.", -3},  {"1.000000000000001", 1},
+        {"", {}},      {"-", {}},       {"12a", {}},  {"inf", {}},  {"nan", {}},
+        {"1e999", {}}, {"1,000.5", {}}, {"0x", {}},   {"0x-1", {}}, {"0x1.8", {}},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(readEntry(text, propertyNumbers), number) << text;
+        EXPECT_EQ(readEntry(text, rangeNumbers), number) << text;
+    }
+    EXPECT_EQ(readEntry("-0x1F", rangeNumbers), -31);
+    EXPECT_EQ(readEntry("-0x1F", propertyNumbers), std::nullopt);
+}
+
+TEST(NumberEntry, TidiesAndWarnsAtEveryKeystroke) {
+    auto app = editing({auxiliary("a", 7)}, {}, {.rig = {.system = {.isDevice = true}}});
+    openEditor(app, "a");
+    typeInto(app, "Value", "-1 0,5");
+    TextEditor& editor = editorIn(app, "Value");
+    EXPECT_EQ(editor.options().keyboard, Keyboard::NumbersAndPunctuation);
+    EXPECT_EQ(editor.text(), "-10.5");
+    EXPECT_THAT(app.toasts(), IsEmpty());
+
+    app.type("ab");
+    EXPECT_EQ(editor.textColor(), colors::red);
+    EXPECT_THAT(app.toasts(), ElementsAre(warning, warning));
+    app.pressKey({.name = "backspace"});
+    app.pressKey({.name = "backspace"});
+    EXPECT_EQ(editor.textColor(), colors::black);
+    app.pressKey({.name = "return"});
+
+    for (const char* entry : {"12a", "", "-", "1e999"}) {
+        enter(app, "Value", entry);
+        EXPECT_EQ(app.element("a").initValue(), -10.5) << entry;
+        EXPECT_EQ(shownIn(app, "Value"), "-10.5") << entry;
+    }
+}
+
+TEST(NumberEntry, WaitsForTheEndOfTheEditOnAnAndroidDevice) {
+    auto app = editing({auxiliary("a", 7)}, {},
+                       {.rig = {.system = {.os = Os::Android, .isDevice = true}}});
+    openEditor(app, "a");
+    enter(app, "Value", "12a");
+    EXPECT_EQ(shownIn(app, "Value"), "7");
+
+    typeInto(app, "Value", "1 000,5");
+    EXPECT_EQ(editorIn(app, "Value").options().keyboard, Keyboard::Phone);
+    EXPECT_EQ(editorIn(app, "Value").text(), "1 000,5");
+    app.pressKey({.name = "return"});
+    EXPECT_EQ(app.element("a").initValue(), 1000.5);
+    EXPECT_EQ(shownIn(app, "Value"), "1000.5");
+    EXPECT_THAT(app.toasts(), IsEmpty());
+}
+
+TEST(NumberEntry, LeavesANumberAloneThatIsOnlyLookedAt) {
+    auto app = editing({container("tank").withJson("_initValue", "-0.12345678901234568")});
+    openEditor(app, "tank");
+    tapRow(app, "Initial Amount field");
+    app.pressKey({.name = "return"});
+    EXPECT_EQ(app.element("tank").initValue(), -0.12345678901234568);
+}
+
+} // namespace
+} // namespace quibra

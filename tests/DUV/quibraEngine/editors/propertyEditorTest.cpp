@@ -1,0 +1,122 @@
+#include "DUV/quibraEngine/elements/container/container.hpp"
+#include "support/panels.hpp"
+
+namespace quibra {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+ModelDriver editingTwo() {
+    return editing({auxiliary("a", 1).at(0.1, 0), auxiliary("b", 2).at(-0.1, 0)});
+}
+
+TEST(PropertyEditor, AppliesAnEditToItsOwnElementWhenItRetargetsOrCloses) {
+    auto app = editingTwo();
+    const Point before = app.pointOn("a");
+    openEditor(app, "a");
+    EXPECT_DOUBLE_EQ(app.find("property list")->contentBounds().right, 1024);
+    typeInto(app, "Value", "11");
+    propertyList(app).scrollTo(30);
+    openEditor(app, "b");
+    EXPECT_EQ(app.app().propertyEditor.element(), &app.element("b"));
+    EXPECT_EQ(propertyList(app).offset(), 0);
+    typeInto(app, "Value", "22");
+    closeEditor(app);
+
+    EXPECT_EQ(app.element("a").initValue(), 11);
+    EXPECT_EQ(app.element("b").initValue(), 22);
+    EXPECT_FALSE(app.shows("property editor"));
+    EXPECT_EQ(app.runtime().input.keyboardFocus(), nullptr);
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+    EXPECT_THAT(app.pointOn("a"), IsAt(before));
+}
+
+TEST(PropertyEditor, StaysOpenWhenOpenedAgainOnItsWayOut) {
+    auto app = editingTwo();
+    openEditor(app, "a");
+    app.canvas().endAdvanceSelect();
+    app.wait(100ms);
+    app.canvas().advanceSelect(app.element("b"));
+    app.wait(1s);
+    EXPECT_EQ(shownIn(app, "Value"), "2");
+}
+
+TEST(PropertyEditor, AnEditUnderWayIsInTheFileWhenTheAppGoes) {
+    for (const SystemEvent& event :
+         {SystemEvent{ApplicationSuspend{}}, SystemEvent{ApplicationExit{}}}) {
+        auto app = editingTwo();
+        openEditor(app, "a");
+        typeInto(app, "Unit", "barrels");
+        app.runtime().raise(event);
+        EXPECT_THAT(app.savedText(), HasSubstr("barrels"));
+    }
+}
+
+TEST(PropertyEditor, ClosesAndDropsTheEditWhenItsElementGoes) {
+    const std::function<void(ModelDriver&)> losses[]{
+        [](ModelDriver& app) { app.element("a").deleteSelf(); },
+        [](ModelDriver& app) { app.engine().undo(); },
+        [](ModelDriver& app) { app.engine().deleteModel(); },
+    };
+    for (const auto& lose : losses) {
+        for (const char* field : {"title", "Value", "Description"}) {
+            auto app = editingTwo();
+            app.engine().captureUndoState();
+            openEditor(app, "a");
+            typeInto(app, field, "77");
+            lose(app);
+            app.wait(1s);
+            EXPECT_FALSE(app.shows("property editor"));
+            EXPECT_TRUE(app.shows("settings"));
+            if (app.engine().model() && app.has("a")) {
+                EXPECT_EQ(app.element("a").initValue(), 1);
+            }
+            EXPECT_TRUE(isSound(app));
+        }
+    }
+}
+
+TEST(PropertyEditor, RenamesUnlessTheTitleIsEmptyOrTaken) {
+    auto app = editing({auxiliary("a"), auxiliary("b"), connector("a", "b")});
+    openEditor(app, "a");
+    for (const char* refused : {"", "   ", "b", " a>b ", "missing"}) {
+        enter(app, "title", refused);
+        EXPECT_EQ(shownIn(app, "title"), "a") << refused;
+    }
+    const double listTop = propertyList(app).contentBounds().top;
+    const std::string title = "The birth rate of the rabbits that live on the hill";
+    enter(app, "title", "  " + title + " ");
+    EXPECT_EQ(shownIn(app, "title"), title);
+    EXPECT_GT(propertyList(app).contentBounds().top, listTop + 10);
+
+    closeEditor(app);
+    reopen(app);
+    EXPECT_THAT(app.inputsOf("b"), ElementsAre(title));
+}
+
+TEST(PropertyEditor, ShowsTheTitleOfAControlButLeavesIt) {
+    auto app = editing({element(Kind::Step, "step 1")});
+    openEditor(app, "step 1");
+    enter(app, "title", "other");
+    EXPECT_EQ(shownIn(app, "title"), "step 1");
+}
+
+TEST(PropertyEditor, ADragThatStartsOnARowScrollsAndATapThatStopsItChangesNothing) {
+    auto app = editing({container("tank")}, {}, {.rig = {.screen = {667, 375}}});
+    const auto& tank = app.element<Container>("tank");
+    const Color color = tank.liquidColor();
+    openEditor(app, "tank");
+    const Point field = app.centreOf("Initial Amount field");
+    app.drag(field, field + Point{0, -120});
+    ASSERT_TRUE(propertyList(app).isGliding());
+    const Point green = app.find("color wheel")->contentBounds().at({0.8, 0.72});
+    app.tap(green);
+    EXPECT_EQ(app.runtime().input.keyboardFocus(), nullptr);
+    EXPECT_EQ(tank.liquidColor(), color);
+    app.tap(green);
+    EXPECT_NE(tank.liquidColor(), color);
+}
+
+} // namespace
+} // namespace quibra
