@@ -1,9 +1,7 @@
 // Runs the model that a driver has open, without the play screen.
 #pragma once
 
-#include "driver/modelDriver.hpp"
-
-#include <gmock/gmock.h>
+#include "support/modelTesting.hpp"
 
 namespace quibra {
 

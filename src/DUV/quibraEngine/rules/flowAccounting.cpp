@@ -244,9 +244,11 @@ Forcing Network::forcingOf(std::size_t i) const {
     const Flow& flow = flows_[i];
     const double amount = carried(i);
     if (flow.sink && !tanks_[*flow.sink].canGoNegative) {
-        const double held = tanks_[*flow.sink].amount;
-        if (const double drawn = -rationed(i); drawn > 0 && (held < drawn || -amount < drawn))
-            return {0 - roundHalfUp(std::min(held, -amount) / dt_, 1), true};
+        // The sink is dry when it lacks a whole particle that is drawn, or fails to give it all.
+        const double stock = tanks_[*flow.sink].amount;
+        const double drawn = -rationed(i);
+        if (drawn > 0 && (stock < std::floor(drawn) || -amount < drawn))
+            return {0 - roundHalfUp(std::min(stock, -amount) / dt_, 1), true};
     }
     const bool staysHeld = flow.forcedNegative && flow.sink;
     const bool isRationed = flow.source && tanks_[*flow.source].demand;

@@ -98,6 +98,17 @@ TEST(FlowAccounting, ForcesTheRatesThatContainersImpose) {
     }
 }
 
+TEST(FlowAccounting, AnInflowSavesATrickleFromBeingHeldButNoWholeParticle) {
+    const auto isHeld = [](double rate) {
+        const std::vector flows{twoWay(outside, 0, rate), oneWay(outside, 0, 5)};
+        const StepAccount account = accountStep({{0}}, flows, 1);
+        EXPECT_EQ(account.carried.front(), rate);
+        return account.forcings.front().forcedNegative;
+    };
+    EXPECT_FALSE(isHeld(-0.3));
+    EXPECT_TRUE(isHeld(-2));
+}
+
 struct Network {
     std::vector<Stock> stocks;
     std::vector<Flow> flows;

@@ -94,9 +94,10 @@ void TankLiquid::drain(Sign sign, double count) {
     // Many lie level on the floor, and those must not go from one side first.
     for (std::size_t left = places.size(); left > 1; --left)
         std::swap(places[left - 1], places[random_.index(left)]);
-    std::ranges::stable_sort(places, std::greater{}, &Point::y);
+    const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
+    std::ranges::nth_element(places, last, std::greater{}, &Point::y);
     int destroyed = 0;
-    for (auto place = places.begin(); place != places.end() && destroyed < count; ++place)
+    for (auto place = places.begin(); place != last && destroyed < count; ++place)
         destroyed += liquid.destroyInCircle(*place, 0);
     // Particles that lay on the very same spot went together.
     strew(sign, destroyed - count, floorRegion);

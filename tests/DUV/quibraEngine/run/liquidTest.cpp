@@ -1,0 +1,124 @@
+// What the liquid does in a run.
+#include "DUV/quibraEngine/elements/container/container.hpp"
+#include "DUV/quibraEngine/elements/pipe/pipe.hpp"
+#include "support/runs.hpp"
+
+namespace quibra {
+namespace {
+
+ParticleSystem& liquidOf(ModelDriver& app) {
+    return app.engine().fluidInfra().particleSystem();
+}
+
+Sketch stepsOfSize(double count, double particleSize) {
+    return steps(count).with("_particleSize", particleSize);
+}
+
+TEST(RunLiquid, StaysInTheGlassAndEndsAsTheStocksWhicheverWayItRuns) {
+    for (const double size : {0.008, 0.004}) {
+        for (const double rate : {0.4, 3.0, -3.0, -0.4}) {
+            for (const double sinkX : {0.52, -0.9}) {
+                SCOPED_TRACE(testing::Message() << size << ' ' << rate << ' ' << sinkX);
+                auto app = editing({container("a", 250).at(0, 0), container("b", 250).at(sinkX, 0),
+                                    pipe("p", rate).from("a").to("b").canGoNegative()},
+                                   stepsOfSize(60, size));
+                auto& a = app.element<Container>("a");
+                auto& b = app.element<Container>("b");
+                auto& between = app.element<Pipe>("p");
+                startRun(app);
+                runUntil(app, 59);
+                EXPECT_GT(between.countParticles(), 0);
+                EXPECT_LT(between.countParticles(), 40 * std::abs(rate));
+                EXPECT_EQ(a.particleBalance() + b.particleBalance() + between.countParticles(),
+                          liquidOf(app).count());
+                EXPECT_NEAR(liquidOf(app).count(), 500, 1);
+
+                finishRun(app);
+                EXPECT_EQ(a.particleBalance(), std::round(250 - 60 * rate));
+                EXPECT_EQ(b.particleBalance(), std::round(250 + 60 * rate));
+                EXPECT_EQ(liquidOf(app).count(), 500);
+            }
+        }
+    }
+}
+
+TEST(RunLiquid, KeepsOffTheRimOfATankWithRoomFromAnyHeightAtAnyRate) {
+    for (const double height : {-0.135, -0.08, 0.0, 0.075}) {
+        for (const double rate : {4, 12, 30, 240}) {
+            auto app = editing(
+                {container("tank", 0).at(0, 0), pipe("tap", rate).to("tank").at(-0.254, height)},
+                steps(480 / rate));
+            runToEnd(app);
+            EXPECT_TRUE(app.element<Container>("tank").isCorrecting()) << height << ' ' << rate;
+            EXPECT_EQ(app.element<Container>("tank").particleBalance(), 480);
+        }
+    }
+}
+
+TEST(RunLiquid, AStockBelowZeroIsGreyUnderAMinusSign) {
+    auto app = editing({container("debt", 20).canGoNegative().withLid(), pipe("in", 1).to("debt"),
+                        pipe("out", 4).from("debt")},
+                       steps(40));
+    EXPECT_TRUE(app.shows("images/positiveSymbol.png"));
+    runToEnd(app);
+    EXPECT_EQ(app.engine().fluidInfra().negativeParticleSystem().count(), 100);
+    EXPECT_EQ(app.element<Container>("debt").particleBalance(), -100);
+    EXPECT_EQ(liquidOf(app).count(), 0);
+    EXPECT_TRUE(app.shows("images/negativeSymbol.png"));
+    EXPECT_TRUE(app.shows("-100"));
+}
+
+TEST(RunLiquid, AnOpenTankThatOverflowsFollowsItsParticlesAndCanStillBeDrained) {
+    auto app =
+        editing({container("open", 300), pipe("tap").to("open"), pipe("drain", 4).from("open"),
+                 element(Kind::Step, "off")
+                     .with("startValue", 24)
+                     .with("stepHeight", -24)
+                     .with("stepTime", 50),
+                 connector("off", "tap"), container("closed", 300).at(0, -1).withLid(),
+                 pipe("flood", 10).to("closed")},
+                steps(200));
+    runToEnd(app);
+    auto& open = app.element<Container>("open");
+    EXPECT_FALSE(open.isCorrecting());
+    EXPECT_EQ(open.value(), open.particleBalance());
+    EXPECT_LT(open.runData()[150], 800) << "the flows alone would give 924";
+    EXPECT_NEAR(open.runData()[150] - open.runData()[200], 50 * 4, 2);
+    EXPECT_TRUE(app.element<Container>("closed").isCorrecting());
+    EXPECT_EQ(app.element<Container>("closed").particleBalance(), 2300);
+}
+
+TEST(RunLiquid, AnOpenTankCountsWhatIsPouredInFromAbove) {
+    auto app =
+        editing({container("tank", 0).at(0, 0.1), pipe("tap", 2).at(-0.2, -0.15)}, steps(80));
+    runToEnd(app);
+    EXPECT_FALSE(app.element<Container>("tank").isCorrecting());
+    EXPECT_GT(app.element("tank").value(), 60);
+}
+
+TEST(RunLiquid, APipeCarriesFractionsOverAndWhatFallsAwayIsCulled) {
+    auto app = editing({pipe("drip", 0.1), pipe("gush", 20).at(0, 0.3)}, steps(200));
+    startRun(app);
+    runUntil(app, 9);
+    EXPECT_EQ(app.element<Pipe>("drip").countParticles(), 0);
+    runUntil(app, 10);
+    EXPECT_EQ(app.element<Pipe>("drip").countParticles(), 1);
+    runUntil(app, 199);
+    EXPECT_LT(liquidOf(app).count(), 1000);
+}
+
+TEST(RunLiquid, OddShapesAndLinksLeaveTheNumbersRight) {
+    auto app = editing({container("speck", 30).sized(1e-4, 1e-4).withLid(),
+                        container("upturned", 30).with("yDir", -1).withLid(),
+                        pipe("hair", 1).from("speck").to("upturned").at(0, 0).sized(1e-4, 1e-4),
+                        pipe("loop", 2).from("upturned").to("upturned").at(0.5, 0.1),
+                        pipe("remote", 3).to("upturned").at(-0.5, -0.5).sized(2, 0.001)},
+                       steps(20));
+    runToEnd(app);
+    EXPECT_EQ(app.element("speck").value(), 10);
+    EXPECT_EQ(app.element("upturned").value(), 110);
+    EXPECT_EQ(app.element<Container>("upturned").particleBalance(), 110);
+}
+
+} // namespace
+} // namespace quibra

@@ -1,0 +1,142 @@
+// Whole runs, liquid and all, against numbers that are worked out here.
+#include "platform/core/random.hpp"
+#include "support/runs.hpp"
+
+namespace quibra {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+using Stocks = std::vector<double>;
+
+// A pipe whose rate is a container's amount times a factor.
+void addProportional(std::vector<Sketch>& model, const Sketch& flow, const std::string& title,
+                     const std::string& stock, double factor) {
+    const std::string share = title + " share";
+    const std::string product = title + " product";
+    model.insert(model.end(),
+                 {flow, auxiliary(share, factor), element(Kind::Multiplication, product),
+                  connector(stock, product), connector(share, product), connector(product, title)});
+}
+
+// Each run data holds the start, every step, and the last count.
+void expectEuler(const std::vector<Sketch>& model, const std::vector<std::string>& titles,
+                 Stocks stocks, const std::function<Stocks(const Stocks&)>& change) {
+    constexpr int count = 60;
+    std::vector<std::vector<double>> expected(stocks.size());
+    for (int step = 0; step <= count + 1; ++step) {
+        const Stocks changes = change(stocks);
+        for (std::size_t i = 0; i < stocks.size(); ++i) {
+            expected[i].push_back(stocks[i]);
+            stocks[i] += step < count ? changes[i] : 0;
+        }
+    }
+    auto app = editing(model, steps(count));
+    runToEnd(app);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_THAT(app.element(titles[i]).runData(), Pointwise(DoubleNear(1e-9), expected[i]));
+}
+
+TEST(RunNumbers, GrowthAndDecay) {
+    std::vector model{container("rabbits", 40), container("isotope", 450.5)};
+    addProportional(model, pipe("births").to("rabbits"), "births", "rabbits", 0.04);
+    addProportional(model, pipe("decay").from("isotope"), "decay", "isotope", 0.07);
+    expectEuler(model, {"rabbits", "isotope"}, {40, 450.5}, [](const Stocks& now) {
+        return Stocks{0.04 * now[0], -0.07 * now[1]};
+    });
+}
+
+TEST(RunNumbers, AChainOfThreeWithAReverseFlow) {
+    std::vector model{container("a", 400), container("b", 0), container("c", 90)};
+    addProportional(model, pipe("ab").from("a").to("b"), "ab", "a", 0.1);
+    addProportional(model, pipe("cb").from("c").to("b").canGoNegative(), "cb", "b", -0.05);
+    expectEuler(model, {"a", "b", "c"}, {400, 0, 90}, [](const Stocks& now) {
+        return Stocks{-0.1 * now[0], 0.1 * now[0] - 0.05 * now[1], 0.05 * now[1]};
+    });
+}
+
+TEST(RunNumbers, AnOscillatorThatSwingsBelowZero) {
+    std::vector model{container("x", 150).canGoNegative().withLid(),
+                      container("v", 0).canGoNegative().withLid()};
+    addProportional(model, pipe("dx").to("x").canGoNegative(), "dx", "v", 0.15);
+    addProportional(model, pipe("dv").from("v").canGoNegative(), "dv", "x", 0.15);
+    expectEuler(model, {"x", "v"}, {150, 0}, [](const Stocks& now) {
+        return Stocks{0.15 * now[1], -0.15 * now[0]};
+    });
+}
+
+TEST(RunNumbers, AFlowThatTurnsRoundCarriesWhatItAsksInEveryStep) {
+    const std::vector model{container("a", 100), container("b", 100),
+                            pipe("p").from("a").to("b").canGoNegative(),
+                            element(Kind::Step, "turn")
+                                .with("startValue", 2)
+                                .with("stepHeight", -5)
+                                .with("stepTime", 1),
+                            connector("turn", "p")};
+    auto app = editing(model, steps(4));
+    runToEnd(app);
+    EXPECT_THAT(app.element("a").runData(), ElementsAre(100, 98, 96, 99, 102, 102));
+    EXPECT_THAT(app.element("b").runData(), ElementsAre(100, 102, 104, 101, 98, 98));
+}
+
+TEST(RunNumbers, AnOutflowRecordsWhatItCarriedAndAnInflowWhatItWillCarry) {
+    auto app = editing({container("a", 10), container("b", -5), pipe("drain", 4).from("a").to("b"),
+                        pipe("echo").from("b"), connector("a", "echo"), pipe("free"),
+                        connector("a", "free"), pipe("blocked", -3).to("a")},
+                       steps(4));
+    runToEnd(app);
+    EXPECT_THAT(app.element("a").runData(), ElementsAre(10, 6, 2, 0, 0, 0));
+    EXPECT_THAT(app.element("drain").runData(), ElementsAre(4, 4, 4, 2, 0, 0));
+    EXPECT_THAT(app.element("free").runData(), ElementsAre(10, 6, 2, 0, 0, 0));
+    EXPECT_THAT(app.element("echo").runData(),
+                Pointwise(DoubleNear(1e-12), std::vector<double>{10, 4, 4, 2, 0, 0}));
+    EXPECT_THAT(app.element("blocked").runData(), testing::Each(0));
+    EXPECT_EQ(app.element("b").runData().front(), 0);
+}
+
+TEST(RunNumbers, AReverseFlowIsHeldFromWhenItsSinkRunsDryUntilItTurns) {
+    const std::vector model{container("a", 0), container("b", 10),
+                            pipe("p").from("a").to("b").canGoNegative(),
+                            element(Kind::Step, "turn")
+                                .with("startValue", -4)
+                                .with("stepHeight", 5)
+                                .with("stepTime", 4),
+                            connector("turn", "p")};
+    auto app = editing(model, steps(6));
+    runToEnd(app);
+    EXPECT_THAT(app.element("a").runData(), ElementsAre(0, 4, 8, 10, 10, 10, 9, 9));
+    EXPECT_THAT(app.element("b").runData(), ElementsAre(10, 6, 2, 0, 0, 0, 1, 1));
+    EXPECT_THAT(app.element("p").runData(), ElementsAre(-4, -4, -4, -2, 0, 1, 1, 1));
+}
+
+TEST(RunNumbers, AClosedRingKeepsItsTotalInWhateverOrderItsRecordsCome) {
+    std::vector model{container("a", 100.3).at(0, 0).withLid(),
+                      container("b", 7).at(0.52, 0).withLid(),
+                      container("c", 0).at(1.04, 0).withLid(),
+                      pipe("ab", 9.7).from("a").to("b"),
+                      pipe("bc", 13.1).from("b").to("c"),
+                      pipe("ba", 0.7).from("b").to("a"),
+                      pipe("back", -0.9).from("a").to("c").canGoNegative(),
+                      pipe("follower").from("b").to("a"),
+                      connector("ba", "follower")};
+    addProportional(model, pipe("ca").from("c").to("a"), "ca", "c", 0.03);
+
+    Random random(3);
+    std::map<std::string, std::vector<double>> first;
+    for (int shuffle = 0; shuffle < 5; ++shuffle) {
+        auto app = editing(model, steps(40));
+        runToEnd(app);
+        for (const Node* node : app.model().all<Node>())
+            EXPECT_EQ(first.emplace(node->title(), node->runData()).first->second, node->runData());
+        for (Sketch& each : model)
+            std::swap(each, model[random.index(model.size())]);
+    }
+    for (std::size_t step = 0; step < first["a"].size(); ++step)
+        EXPECT_NEAR(first["a"][step] + first["b"][step] + first["c"][step], 107.3, 1e-9);
+    EXPECT_GT(first["c"].back(), 50);
+}
+
+} // namespace
+} // namespace quibra
