@@ -120,7 +120,13 @@ private:
         }
     }
 
-    // The containers' lists hold; a pipe's own key only repeats them.
+    template <class Own>
+    Own* findOwn(const std::string& title) const {
+        ElementRecord* node = findNode(title);
+        return node ? std::get_if<Own>(&node->own) : nullptr;
+    }
+
+    // The containers' lists hold. A pipe's own key only decides between two that both list it.
     void checkFlows(std::vector<std::string> ContainerRecord::*list,
                     std::optional<std::string> PipeRecord::*end) {
         std::unordered_map<const PipeRecord*, std::string> holders;
@@ -129,9 +135,13 @@ private:
             if (!container || dropped_.contains(&record))
                 continue;
             const auto cannotStand = [&](const std::string& title) {
-                const ElementRecord* flow = findNode(title);
-                const auto* pipe = flow ? std::get_if<PipeRecord>(&flow->own) : nullptr;
-                return !pipe || !holders.emplace(pipe, record.title).second;
+                const auto* pipe = findOwn<PipeRecord>(title);
+                if (!pipe)
+                    return true;
+                const auto* named = findOwn<ContainerRecord>((pipe->*end).value_or(""));
+                const bool belongsElsewhere =
+                    named && named != container && std::ranges::count(named->*list, title) > 0;
+                return belongsElsewhere || !holders.emplace(pipe, record.title).second;
             };
             lostALink_ |= std::erase_if(container->*list, cannotStand) > 0;
         }

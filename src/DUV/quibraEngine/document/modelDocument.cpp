@@ -2,11 +2,14 @@
 
 #include "DUV/quibraEngine/document/layout.hpp"
 #include "DUV/quibraEngine/document/linkCheck.hpp"
+#include "platform/core/strings.hpp"
 
 #include <nlohmann/json.hpp>
 
 namespace quibra {
 namespace {
+
+constexpr std::size_t longestIconKey = 64;
 
 ModelSettings readSettings(const Json& json) {
     ModelSettings settings;
@@ -18,13 +21,17 @@ ModelSettings readSettings(const Json& json) {
     return settings;
 }
 
-// The values that are right only in company with others.
+// What the check of one field at a time leaves open.
 void reconcile(ElementRecord& record) {
     // Every vessel that has been on a canvas has shown its handle, at first at the upper right.
     if (record.kind == Kind::Container || record.kind == Kind::Pipe) {
         record.node.handleXDir = record.node.handleXDir.value_or(1);
         record.node.handleYDir = record.node.handleYDir.value_or(-1);
     }
+
+    // A key that names no icon is drawn as text, in the circle and in every formula.
+    if (auto* auxiliary = std::get_if<AuxiliaryRecord>(&record.own))
+        auxiliary->iconKey = std::string(firstBytes(auxiliary->iconKey, longestIconKey));
 
     auto* slider = std::get_if<SliderRecord>(&record.own);
     if (slider && slider->minValue >= slider->maxValue) {
@@ -45,6 +52,7 @@ std::optional<ElementRecord> readElement(const Json& json, const ModelSettings& 
     layout::element(reader, record);
     reconcile(record);
 
+    // Only a record marked as an operator's orders its inputs; otherwise the connectors do.
     bool keepsInputOrder = false;
     reader.boolean("isOperator", keepsInputOrder);
     if (!keepsInputOrder || !isOperator(*kind))

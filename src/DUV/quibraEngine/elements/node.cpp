@@ -5,6 +5,7 @@
 #include "DUV/quibraEngine/rules/searches.hpp"
 #include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/display/text.hpp"
 
 #include <utility>
@@ -16,6 +17,12 @@ template <class T>
 void eraseFirst(std::vector<T*>& list, const T* item) {
     if (const auto found = std::ranges::find(list, item); found != list.end())
         list.erase(found);
+}
+
+// A file may hold a title of any length, and drawing it all would take minutes.
+std::string drawable(const std::string& title) {
+    constexpr std::size_t longest = 500;
+    return title.size() > longest ? std::string(firstBytes(title, longest)) + "..." : title;
 }
 
 } // namespace
@@ -147,7 +154,7 @@ void Node::highlight(Highlight) {
 
 Text& Node::addTitle() {
     const double size = node_.fontSize * context().ui.screen.duvAR3200ScaleFactor;
-    title_ = &visual().add<Text>(title(), TextStyle{fontNamed(node_.font), size});
+    title_ = &visual().add<Text>(drawable(title()), TextStyle{fontNamed(node_.font), size});
     return *title_;
 }
 
@@ -169,7 +176,7 @@ Point Node::titlePosition() const {
 void Node::redrawTitle() {
     if (!title_)
         return;
-    title_->setText(title());
+    title_->setText(drawable(title()));
     title_->setPosition(titlePosition());
     if (valueLabel_)
         valueLabel_->setPosition({title_->x(), title_->bounds().bottom + valueLabelGap()});

@@ -70,6 +70,51 @@ TEST(ModelDocument, ASavedModelHasTheKeysOfItsHeadAndItsConnectors) {
     EXPECT_EQ(keysOf(link["endPoint"]), words("x y angle"));
 }
 
+TEST(ModelDocument, EveryValueThatAFileGivesIsSavedAgain) {
+    const auto common = Json::parse(R"({"xF": 0.3, "yF": -0.2, "unit": "l", "description": "d",
+        "showTitle": 0, "titleXF": 0.1, "titleOffsetXF": 0.2, "font": "Roboto-Light",
+        "titleWidthF": 0.4, "xDir": -1, "yDir": -1, "handleXDir": -1, "handleYDir": 1,
+        "_initValue": 0})");
+    auto records = Json::parse(R"([
+        {"elementClass": "container", "wF": 0.2, "hF": 0.3, "canGoNegative": true, "hasLid": true,
+         "liquidColor": [0, 0.5, 1, 0.9], "inflows": ["pipe"], "fontSize": 60, "titleYF": 0.5,
+         "titleOffsetYF": 0.1},
+        {"elementClass": "pipe", "wF": 0.3, "hF": 0.2, "canGoNegative": true, "sink": "container",
+         "sinkXF": 0.5, "sinkYF": 0.1, "sourceXF": -0.5, "sourceYF": 0.2},
+        {"elementClass": "auxiliary", "radF": 0.2, "strokeF": 0.02, "iconKey": "fa-play",
+         "iconColor": [1, 0.5, 0, 1], "titleYF": -1},
+        {"elementClass": "subtraction", "wF": 0.1, "hF": 0.08, "isOperator": true,
+         "_factors": ["missing", "step"], "connectorList": ["connector"]},
+        {"elementClass": "graphical function", "xMin": 4, "xMax": -4, "yMin": 1, "yMax": 2,
+         "xAxisTitle": "x", "numSegments": 2, "outputValues": [1, 0, 0.5]},
+        {"elementClass": "slider", "minValue": -3, "maxValue": 3, "_value": 0,
+         "sliderFill": [1, 0, 0, 1]},
+        {"elementClass": "switch", "wF": 0.1, "offValue": 2, "onValue": 3, "_switchValue": 0,
+         "_value": 2},
+        {"elementClass": "step", "wF": 0.1, "startValue": 1, "stepHeight": -2, "stepTime": 3},
+        {"elementClass": "pulse", "radF": 0.1, "offValue": 2, "onValue": 3, "autoFire": true,
+         "timePeriod": 4, "holdTime": 6, "startTime": 7},
+        {"elementClass": "connector", "originObject": "step", "terminalObject": "subtraction",
+         "size": "large", "polaritySide": -1, "handle1LengthF": 0.2, "handle2LengthF": 0,
+         "startAngle": 10, "endAngle": 900, "originAngle": -20, "terminalAngle": 905,
+         "description": "d"}])");
+    for (Json& record : records) {
+        record["title"] = record["elementClass"];
+        if (record["title"] != "connector")
+            record.update(common);
+    }
+    ModelDriver app(Json{{"_elements", records}}.dump());
+    app.goBack();
+
+    EXPECT_THAT(app.host().alerts, testing::IsEmpty());
+    const Json saved = Json::parse(app.savedText())["_elements"];
+    ASSERT_EQ(saved.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (const auto& [key, value] : records[i].items())
+            EXPECT_EQ(saved[i].value(key, Json()), value) << records[i]["title"] << ' ' << key;
+    }
+}
+
 TEST(ModelDocument, ABadValueTakesItsDefault) {
     const struct {
         Kind kind;
@@ -126,6 +171,8 @@ TEST(ModelDocument, WhatCannotStandIsDropped) {
         {{a, b, connector("a", "b"), connector("b", "a")}, {"a b", "b", "b>a"}},
         {{b, minus, connector("b", "-")}, {"b", "- missing b", "b>-"}},
         {{a, pipe("p"), tank}, {"a", "p", "t p"}},
+        {{container("old").withJson("inflows", R"(["p"])"), container("new"), pipe("p").to("new")},
+         {"old", "new p", "p"}},
         {{pipe("p").to("nobody")}, {"p"}}};
     for (const auto& [given, kept] : cases) {
         const CheckedDocument checked = read(modelFile(given));

@@ -34,7 +34,7 @@ public:
     // Snaps back along its own path, and is deleted.
     void whiplashDelete();
 
-    // For the loader, which gives the nodes their inputs itself.
+    // Lists it at both nodes, but makes no input: the loader restores those in their saved order.
     void restoreEnds(Node& origin, Node& terminal);
 
     // Meets the two outlines again, after a node has moved or changed its size.
