@@ -170,4 +170,16 @@ std::vector<std::string> brokenInvariants(App& app) {
     return findings.lines;
 }
 
+void require(bool holds, const std::string& otherwise) {
+    if (!holds)
+        throw std::runtime_error(otherwise);
+}
+
+void requireInvariants(App& app) {
+    std::string message;
+    for (const std::string& line : brokenInvariants(app))
+        message += "\n  " + line;
+    require(message.empty(), "Broken invariants:" + message);
+}
+
 } // namespace quibra

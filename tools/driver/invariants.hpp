@@ -11,4 +11,8 @@ class App;
 // One line for each thing that is wrong.
 std::vector<std::string> brokenInvariants(App& app);
 
+// For the tools, which stop at the first fault: these throw what is wrong.
+void require(bool holds, const std::string& otherwise);
+void requireInvariants(App& app);
+
 } // namespace quibra

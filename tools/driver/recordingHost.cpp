@@ -29,6 +29,7 @@ bool FaultyFileSystem::remove(const Path& path) {
 }
 
 bool FaultyFileSystem::allowsChange() {
+    changing.emit();
     return ++changeCount_ != failingChange_ && !failAll_;
 }
 
@@ -36,6 +37,10 @@ RecordingHost::RecordingHost(SystemInfo system, Path dataFolder)
     : system_(std::move(system)), dataFolder_(std::move(dataFolder)) {
     std::filesystem::create_directories(RecordingHost::documentsFolder());
     std::filesystem::create_directories(RecordingHost::supportFolder());
+}
+
+const Alert* RecordingHost::openAlert() const {
+    return openAlerts_.empty() ? nullptr : &alerts.at(alerts.size() - openAlerts_.size());
 }
 
 void RecordingHost::answerAlert(int button) {

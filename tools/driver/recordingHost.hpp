@@ -2,6 +2,7 @@
 // leaves the answers to the test; they reach the app in the next frame.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/host/host.hpp"
 
 #include <deque>
@@ -16,6 +17,9 @@ public:
     void failAllChanges(bool fail) { failAll_ = fail; }
     // How many have been asked for so far.
     int changeCount() const { return changeCount_; }
+
+    // Raised just before each changing operation.
+    Signal<> changing;
 
     bool write(const Path& path, std::string_view bytes) override;
     bool create(const Path& path, std::string_view bytes) override;
@@ -49,6 +53,11 @@ public:
     std::vector<std::vector<std::string>> shareSheets;
     std::vector<ShareRequest> sharedFiles;
     std::vector<PermissionRequest> permissionRequests;
+
+    // The oldest alert that is not answered yet, or null.
+    const Alert* openAlert() const;
+    bool awaitsShareAnswer() const { return !openShares_.empty(); }
+    bool awaitsPermissionAnswer() const { return !openPermissions_.empty(); }
 
     // Each answers the oldest open request of its kind, and throws when there is none.
     void answerAlert(int button);

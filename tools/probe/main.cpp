@@ -2,6 +2,7 @@
 
 #include "platform/host/toolkit.hpp"
 #include "probe/gallery.hpp"
+#include "probe/monkey/monkey.hpp"
 #include "probe/runCommand.hpp"
 
 #include <array>
@@ -32,6 +33,8 @@ constexpr std::array commands{
             runCommand},
     Command{"gallery", "DIR [--screen WxH]", 1,
             "Writes a picture of everything that the app shows.", galleryCommand},
+    Command{"monkey", "[--seed N] [--gestures N]", 0,
+            "Makes random gestures, and checks the model's invariants after each.", monkeyCommand},
 };
 
 int printHelp() {

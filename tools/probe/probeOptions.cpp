@@ -47,6 +47,10 @@ constexpr std::array options{
            [](ProbeOptions& probe, std::string_view value) {
                return store(probe.frames, parseWhole<std::uint64_t>(value));
            }},
+    Option{"--gestures", "a count",
+           [](ProbeOptions& probe, std::string_view value) {
+               return store(probe.gestures, parseWhole<std::uint64_t>(value));
+           }},
     Option{"--draw", "", [](ProbeOptions& probe, std::string_view) { return probe.draw = true; }},
     Option{"--shot", "a file name",
            [](ProbeOptions& probe, std::string_view value) {
@@ -72,8 +76,8 @@ std::variant<ProbeOptions, UsageError> parseProbeOptions(std::span<const std::st
         const auto* option = std::ranges::find(options, name, &Option::name);
         if (option == options.end() || usage.find(name) == std::string_view::npos)
             return UsageError{"unknown option " + name};
-        const bool hasValue = !option->expected.empty() && next + 1 != arguments.end() &&
-                              !next[1].starts_with("--");
+        const bool hasValue =
+            !option->expected.empty() && next + 1 != arguments.end() && !next[1].starts_with("--");
         if (!option->apply(probe, hasValue ? std::string_view(*++next) : ""))
             return UsageError{name + " needs " + std::string(option->expected)};
     }

@@ -10,6 +10,7 @@ struct ProbeOptions {
     std::vector<std::string> operands;
     RigOptions rig; // --seed and --screen
     std::optional<std::uint64_t> frames;
+    std::optional<std::uint64_t> gestures;
     bool draw = false;
     std::optional<Path> shot;
     std::optional<Path> save;

@@ -13,6 +13,8 @@ public:
     // Uniform in [0, 1).
     double unit() { return static_cast<double>(next() >> 11) * 0x1p-53; }
     double between(double low, double high) { return low + unit() * (high - low); }
+    bool chance(double probability) { return unit() < probability; }
+
     // Uniform in [0, count).
     std::size_t index(std::size_t count) { return next() % count; }
 

@@ -39,6 +39,7 @@ void Vessel::setSize(Size size) {
     vessel_.sizeF = {fraction(size.width), fraction(size.height)};
     fitPicture();
     redrawTitle();
+    updateOperators();
 }
 
 Point Vessel::mirror() const {
@@ -61,7 +62,7 @@ void Vessel::showHandles() {
         return;
     handle_ = visual().add<ResizeHandle>(context().canvas);
     handle_->setPosition(handleCorner());
-    handle_->dragged.connect(*this, [this](Phase phase) { resize(phase); });
+    handle_->dragged.connect(*this, [this](Phase) { resize(); });
 }
 
 void Vessel::hideHandles() {
@@ -72,7 +73,7 @@ void Vessel::hideHandles() {
     handle_->removeSelf();
 }
 
-void Vessel::resize(Phase phase) {
+void Vessel::resize() {
     const Point corner{widthLocked() ? handleCorner().x : handle_->x(), handle_->y()};
     node().xDir = sideOf(corner.x, node().xDir);
     node().yDir = sideOf(-corner.y, node().yDir);
@@ -82,8 +83,6 @@ void Vessel::resize(Phase phase) {
 
     handle_->xLock = widthLocked();
     handle_->setPosition(handleCorner());
-    if (phase == Phase::Ended)
-        updateOperators();
 }
 
 } // namespace quibra

@@ -45,7 +45,7 @@ private:
     Point mirror() const;
     Point handleCorner() const;
     void fitPicture();
-    void resize(Phase phase);
+    void resize();
 
     VesselRecord vessel_;
     Image& picture_;
