@@ -70,7 +70,8 @@ TEST(CurveEditor, HasAColumnForEachPointOfAnyCurve) {
 
 TEST(CurveEditor, ChangesTheValuesOfARunUnderWay) {
     auto app = editing({function()}, steps(400));
-    startRun(app);
+    app.tap("play");
+    app.wait(500ms);
     openEditor(app, "f");
     const auto& data = app.element("f").runData();
     EXPECT_GT(data.back(), data.front());
