@@ -11,17 +11,19 @@ namespace quibra {
 namespace {
 
 constexpr int gridCells = 10;
+constexpr double closeButtonSide = 48;
 
+// No higher than the area, or a very wide screen would put the close button out of reach.
 Box graphBoxIn(Size area) {
-    const double width = 0.9 * area.width;
+    const double width = std::min(0.9 * area.width, area.height / 0.75);
     return Box::around({area.width / 2, area.height / 2}, {width, 0.75 * width});
 }
 
 } // namespace
 
 ExpandedGraph::ExpandedGraph(Stage& stage, const Ui& ui, Size area)
-    : Group(stage), input_(ui.runtime.input), graph_(graphBoxIn(area)),
-      margins_{0.07 * graph_.width(), 0.1 * graph_.width()},
+    : Group(stage), input_(ui.runtime.input),
+      graph_(graphBoxIn(area)), margins_{0.07 * graph_.width(), 0.1 * graph_.width()},
       numberSize_(std::clamp(0.025 * area.height, 16.0, 18.0)), plot_(addFrame(area)),
       marker_(plot_.add<Circle>(0.01 * graph_.width(), colors::transparent)),
       title_(addGraphText(*this, "expandedTitle", std::clamp(0.027 * area.height, 16.0, 20.0),
@@ -35,6 +37,10 @@ ExpandedGraph::ExpandedGraph(Stage& stage, const Ui& ui, Size area)
     marker_.setName("marker");
     marker_.setStroke({3});
     readOut_.setColor(colors::black.withAlpha(0.8));
+    // On a small screen the two would reach into the grid.
+    const double excess = std::max(readOut_.bounds().bottom - graph_.top - margins_.height, 0.0);
+    for (Text* text : {&title_, &readOut_})
+        text->setY(text->y() - excess);
     hide();
 }
 
@@ -78,7 +84,8 @@ void ExpandedGraph::addPlotArea(const Box& plotBox) {
 }
 
 void ExpandedGraph::addCloseButton() {
-    auto& button = add<Image>("images/closeButtonWBuffer.png", Size{48, 48});
+    auto& button =
+        add<Image>("images/closeButtonWBuffer.png", Size{closeButtonSide, closeButtonSide});
     button.setName("close");
     button.setTint(colors::black.withAlpha(0.2));
     button.place(anchors::topRight, graph_.at(anchors::topRight));
@@ -87,7 +94,6 @@ void ExpandedGraph::addCloseButton() {
 
 void ExpandedGraph::show(Series series) {
     series_ = std::move(series);
-    title_.setTextShortened(series_.titleString, 0.8 * graph_.width());
     showLabels();
     plot_.showZero(series_);
     plot_.showLine(series_);
@@ -109,8 +115,11 @@ void ExpandedGraph::showLabels() {
     const double timesY = graph_.bottom - 0.7 * margins_.height;
     addLabel(series_.xAxis.min, {graph_.left + 1.3 * margins_.width, timesY}, anchors::left);
     addLabel(series_.xAxis.max, {graph_.right - margins_.width, timesY}, anchors::right);
-    addLabel(series_.yAxis.max, {graph_.left + margins_.width / 2, graph_.top + margins_.height / 2},
-             anchors::left);
+    const Text& yMax = addLabel(
+        series_.yAxis.max, {graph_.left + margins_.width / 2, graph_.top + margins_.height / 2},
+        anchors::left);
+    showGraphTitle(title_, series_.titleString, 0.8 * graph_.width(), graph_.centre().x, yMax,
+                   graph_.right - closeButtonSide);
     // A number too long for the side margin goes below the times.
     Text& yMin = addLabel(series_.yAxis.min, plot_.position(), anchors::topRight);
     if (yMin.size().width > margins_.width)

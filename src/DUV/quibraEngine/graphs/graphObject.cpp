@@ -26,8 +26,9 @@ Color colourOf(const Node& element) {
 GraphObject::GraphObject(Stage& stage, const ScaleManager& screen, Size size, const Node& element,
                          AxisRange times)
     : Group(stage), size_(size), margins_{0.04 * size.width, 0.1 * size.width},
-      numberSize_(std::clamp(0.02 * screen.sH, 14.0, 18.0)), element_(element),
-      series_{element.title(), colourOf(element), times}, plot_(addFrame(screen)),
+      numberSize_(std::clamp(0.02 * screen.sH, 14.0, 18.0)),
+      element_(element), series_{element.title(), colourOf(element), times},
+      plot_(addFrame(screen)),
       graphTitle_(addGraphText(*this, "graphTitle", std::clamp(0.025 * screen.sH, 16.0, 20.0),
                                {size.width / 2, margins_.height / 2 - size.height},
                                anchors::centre)),
@@ -36,7 +37,6 @@ GraphObject::GraphObject(Stage& stage, const ScaleManager& screen, Size size, co
       yAxisMinLabel_(addGraphText(*this, "yAxisMinLabel", numberSize_,
                                   {margins_.width / 2, -margins_.height / 2}, anchors::left)) {
     setName("graph of " + element.title());
-    graphTitle_.setTextShortened(element.title(), 0.6 * size.width);
     addGraphText(*this, "xAxisMaxLabel", numberSize_,
                  {size.width - margins_.width, -margins_.height / 2}, anchors::right)
         .setText(numberText(times.max));
@@ -67,13 +67,12 @@ void GraphObject::addPoint(double time) {
 }
 
 void GraphObject::rescale() {
-    yAxisMaxLabel_.setText(numberText(series_.yAxis.max));
+    if (const std::string max = numberText(series_.yAxis.max); max != yAxisMaxLabel_.text()) {
+        yAxisMaxLabel_.setText(max);
+        showGraphTitle(graphTitle_, series_.titleString, 0.6 * size_.width, size_.width / 2,
+                       yAxisMaxLabel_, size_.width);
+    }
     yAxisMinLabel_.setText(numberText(series_.yAxis.min));
-    // The title gives way to a long number.
-    const double clearOfLabel =
-        yAxisMaxLabel_.bounds().right + margins_.width / 2 + graphTitle_.size().width / 2;
-    graphTitle_.setX(std::max(size_.width / 2, clearOfLabel));
-
     plot_.showZero(series_);
     if (series_.values.size() <= longestLine)
         plot_.showLine(series_);

@@ -48,4 +48,13 @@ Text& addGraphText(Group& graph, std::string name, double size, Point position, 
     return text;
 }
 
+void showGraphTitle(Text& title, const std::string& text, double widthLimit, double middle,
+                    const Text& label, double right) {
+    // Between the two, and for the dots of a shortened title.
+    const double gap = title.style().size / 2;
+    const double left = label.bounds().right + gap;
+    title.setTextShortened(text, std::clamp(right - left - 2 * gap, 0.0, widthLimit));
+    title.setX(std::max(middle, left + title.size().width / 2));
+}
+
 } // namespace quibra

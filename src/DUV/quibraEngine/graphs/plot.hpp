@@ -40,4 +40,9 @@ private:
 // A black text of a graph, which is empty at first.
 Text& addGraphText(Group& graph, std::string name, double size, Point position, Point anchor);
 
+// Shows a title, shortened to a width, centred on `middle`. It gives way to a long label on its
+// left, but does not pass `right`.
+void showGraphTitle(Text& title, const std::string& text, double widthLimit, double middle,
+                    const Text& label, double right);
+
 } // namespace quibra
