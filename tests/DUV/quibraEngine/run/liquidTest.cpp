@@ -88,6 +88,14 @@ TEST(RunLiquid, AnOpenTankThatOverflowsFollowsItsParticlesAndCanStillBeDrained) 
     EXPECT_EQ(app.element<Container>("closed").particleBalance(), 2300);
 }
 
+TEST(RunLiquid, AFloodedOpenTankKeepsOnlyWhatItHasRoomFor) {
+    auto app = editing({container("tank", 300), pipe("flood", 60).to("tank")}, steps(60));
+    runToEnd(app);
+    const auto& tank = app.element<Container>("tank");
+    EXPECT_NEAR(tank.value(), 625, 75);
+    EXPECT_NEAR(tank.particleBalance(), tank.value(), 0.05 * tank.value());
+}
+
 TEST(RunLiquid, AnOpenTankCountsWhatIsPouredInFromAbove) {
     auto app =
         editing({container("tank", 0).at(0, 0.1), pipe("tap", 2).at(-0.2, -0.15)}, steps(80));

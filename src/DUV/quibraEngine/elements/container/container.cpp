@@ -106,6 +106,7 @@ void Container::countSetValue(double expected) {
         showSignOf(expected);
         liquid_.correct(expected, particlesOnTheWay());
     } else {
+        liquid_.spill();
         setValue(std::max(0, liquid_.balance() + particlesOnTheWay()));
     }
 }

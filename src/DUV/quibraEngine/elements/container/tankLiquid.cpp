@@ -60,6 +60,10 @@ void TankLiquid::correct(double stock, int onTheWay) {
     adjust(signOf(stock), isNegative ? -missing : missing);
 }
 
+void TankLiquid::spill() {
+    adjust(std::min(std::ceil(shape_.capacity()) - balance(), 0.0));
+}
+
 void TankLiquid::adjust(double count) {
     adjust(Sign::Positive, count);
 }

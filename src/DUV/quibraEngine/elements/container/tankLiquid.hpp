@@ -32,6 +32,9 @@ public:
 
     // Makes the liquid show a stock, of which some particles are still on their way in pipes.
     void correct(double stock, int onTheWay);
+    // Loses what an open tank has no room for. A flood wells over the rim more slowly than it comes
+    // in, and would otherwise be pressed into the tank without end.
+    void spill();
     // Creates positive particles near the floor, or for a negative count takes them from there.
     void adjust(double count);
 

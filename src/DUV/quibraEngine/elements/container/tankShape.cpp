@@ -66,6 +66,13 @@ Box TankShape::rimBand() const {
     return {box.left, box.top - particleRadius, box.right, box.top + particleRadius};
 }
 
+// Those along the sides and the floor reach into the glass.
+double TankShape::capacity() const {
+    const Box room = interior().widened(particleRadius / 2, particleRadius / 4);
+    return std::max(room.width(), 0.0) * std::max(room.height(), 0.0) /
+           particleArea(particleRadius);
+}
+
 Point TankShape::admitted(Point point, double height) const {
     Box room = interior().widened(-particleRadius, -particleRadius);
     room.top = std::max(room.top, box.top + wallThickness + particleRadius) + height;

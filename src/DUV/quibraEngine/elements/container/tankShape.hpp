@@ -7,6 +7,11 @@
 
 namespace quibra {
 
+// The room that a particle takes in liquid at rest.
+constexpr double particleArea(double radius) {
+    return 2 * radius * radius;
+}
+
 struct TankShape {
     Box box;
     int yDir = 1; // -1: upside down
@@ -27,6 +32,8 @@ struct TankShape {
     Box countBox() const;
     // Along the upper edge, also of a tank that is upside down.
     Box rimBand() const;
+    // About how many particles lie in it at rest when it is brim-full.
+    double capacity() const;
     // The nearest place to a point where new liquid is well inside, and clear of the rim also if it
     // reaches that much higher.
     Point admitted(Point point, double height = 0) const;

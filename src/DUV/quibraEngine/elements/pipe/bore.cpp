@@ -35,7 +35,7 @@ std::vector<TurnedBox> Bore::walls() const {
     const double from = -wallThickness_ / 2;
     const double to = length_ + (isCapped_ ? wallThickness_ / 2 : 0);
     const double middle = (from + to) / 2;
-    const Size side{to - from, wallThickness_};
+    const Size side{to - from, (pipe_.height() - height()) / 2};
     const Size end{wallThickness_, pipe_.height()};
 
     std::vector walls{

@@ -16,8 +16,6 @@ constexpr double longestCrossingSeconds = 0.7;
 
 // A model step spans two steps of the physics.
 constexpr double secondsPerStep = 2 * PhysicsWorld::stepSeconds;
-// The room that a particle takes at rest, in squares of its radius.
-constexpr double areaPerParticle = 2;
 // As shares of the bore's height.
 constexpr double deepestStream = 0.85;
 constexpr double deepestJet = 0.5;
@@ -87,7 +85,7 @@ int PipeLiquid::createStream(const Stream& stream) {
 }
 
 double PipeLiquid::depthFor(double particles, double stride) const {
-    return particles * areaPerParticle * std::pow(fluidInfra_.particleRadius(), 2) / stride;
+    return particles * particleArea(fluidInfra_.particleRadius()) / stride;
 }
 
 // In step with the room that the particles need, so that a pipe looks as full at any rate. But no
