@@ -2,7 +2,9 @@
 
 #include "platform/host/assets.hpp"
 
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -56,6 +58,20 @@ void applyWipe(Painter& painter, const LinearWipe& wipe) {
     ramp.setColorAt(1, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
     painter.fillRect(QRectF(-1, -1, 3, 3), ramp);
+}
+
+// QPainter shares every fill of some height out to the thread pool and waits for it, unless it
+// already runs there. A picture has dozens of fills, so it is handed over once, as a whole.
+void renderInOneGo(QSvgRenderer& svg, Painter& painter, const QRectF& sheet) {
+    constexpr int tallestUnshared = 32;
+    if (painter.visibleArea().height() <= tallestUnshared)
+        return svg.render(&painter, sheet);
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        svg.render(&painter, sheet);
+        done.release();
+    });
+    done.acquire();
 }
 
 } // namespace
@@ -152,7 +168,7 @@ Bitmap PictureCache::render(const PictureLook& look, const Transform& placement,
                            toQt(frame.unmap({picture.size.width, picture.size.height})));
         if (look.frame.size() != picture.size)
             painter.setClipRect(QRectF(0, 0, 1, 1));
-        picture.svg->render(&painter, sheet);
+        renderInOneGo(*picture.svg, painter, sheet);
         if (look.wipe)
             applyWipe(painter, *look.wipe);
     }
