@@ -67,6 +67,42 @@ TEST(RunNumbers, AnOscillatorThatSwingsBelowZero) {
     });
 }
 
+// The tap gives (slider + step - pulse) * switch / curve, where the curve rises with the tank.
+TEST(RunNumbers, EveryControlAndOperatorFeedsAFlow) {
+    const std::vector model{
+        container("tank", 0),
+        container("clock", 0),
+        pipe("tap").to("tank"),
+        pipe("tick", 1).to("clock"),
+        element(Kind::Slider, "slider").with("_value", 7),
+        element(Kind::Step, "step").with("stepHeight", 3).with("stepTime", 20),
+        element(Kind::Pulse, "pulse")
+            .withJson("autoFire", "true")
+            .with("startTime", 10)
+            .with("onValue", 4),
+        element(Kind::Switch, "switch").with("onValue", 1.5),
+        element(Kind::GraphicalFn, "curve").with("xMax", 500).with("yMin", 1).with("yMax", 6),
+        element(Kind::Addition, "+"),
+        element(Kind::Subtraction, "-"),
+        element(Kind::Multiplication, "x"),
+        element(Kind::Division, "/"),
+        connector("slider", "+"),
+        connector("step", "+"),
+        connector("+", "-"),
+        connector("pulse", "-"),
+        connector("-", "x"),
+        connector("switch", "x"),
+        connector("tank", "curve"),
+        connector("x", "/"),
+        connector("curve", "/"),
+        connector("/", "tap")};
+    expectEuler(model, {"tank", "clock"}, {0, 0}, [](const Stocks& now) {
+        const double step = now[1] > 20 ? 3 : 0;
+        const double pulse = now[1] >= 10 && std::fmod(now[1] - 10, 25) < 5 ? 4 : 0;
+        return Stocks{(7 + step - pulse) * 1.5 / (1 + now[0] / 100), 1};
+    });
+}
+
 TEST(RunNumbers, AFlowThatTurnsRoundCarriesWhatItAsksInEveryStep) {
     const std::vector model{container("a", 100), container("b", 100),
                             pipe("p").from("a").to("b").canGoNegative(),
