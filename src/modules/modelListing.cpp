@@ -63,7 +63,7 @@ std::vector<ListedModel> ModelListing::list(const FileSystem& files, const Path&
     std::vector<ListedModel> models;
     for (const FileSystem::Entry& entry : files.list(folder)) {
         const auto name = modelNameOf(entry.name);
-        if (entry.isDirectory || !name || !isValidModelName(*name))
+        if (!entry.isFile || !name || !isValidModelName(*name))
             continue;
         const auto text = files.read(folder / entry.name);
         if (!text)

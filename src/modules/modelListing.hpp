@@ -20,8 +20,8 @@ std::optional<double> lastSavedOf(const Json& document);
 
 class ModelListing {
 public:
-    // In the order of their names. A file that holds no document, or whose name no model may have,
-    // is left out. One without a usable time of its last save gets the file's time.
+    // In the order of their names. A link, a file that holds no document and one whose name no
+    // model may have are left out. One without a usable time of its last save gets the file's time.
     std::vector<ListedModel> list(const FileSystem& files, const Path& folder);
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/host/assets.hpp"
+#include "scenes/sceneNames.hpp"
 #include "support/libraryDriver.hpp"
 
 #include <gmock/gmock.h>
@@ -42,17 +43,50 @@ TEST(Import, MakesNamesHarmless) {
     EXPECT_THAT(android.documents(), ElementsAre(Key("two-lines.qbr")));
 }
 
+void launchWithAModel(RecordingHost& host) {
+    const Path file = host.documentsFolder() / "Inbox/sent.qbr";
+    std::filesystem::create_directory(file.parent_path());
+    host.files().write(file, modelText("Own name"));
+    host.launchedWith = urlEncodeSimple("file://" + file.string());
+}
+
 TEST(Import, TakesTheLaunchFileAlsoWhereTheDataLiesBelowAnotherDocumentsFolder) {
     const TemporaryFolder home;
-    DriverOptions options;
-    options.rig.dataFolder = home.path() / "Documents/my data";
-    options.prepareHost = [](RecordingHost& host) {
-        const Path file = host.documentsFolder() / "Inbox/sent.qbr";
-        std::filesystem::create_directory(file.parent_path());
-        host.files().write(file, modelText("Own name"));
-        host.launchedWith = urlEncodeSimple("file://" + file.string());
-    };
-    EXPECT_TRUE(LibraryDriver(options).shows("Own name"));
+    LibraryDriver app({.rig = {.dataFolder = home.path() / "Documents/my data"},
+                       .prepareHost = launchWithAModel});
+    EXPECT_TRUE(app.shows("Own name"));
+}
+
+TEST(Import, TellsOfALaunchFileThatCannotBeStored) {
+    Driver app({.prepareHost = [](RecordingHost& host) {
+        launchWithAModel(host);
+        host.files().failAllChanges(true);
+    }});
+    EXPECT_THAT(app.toasts(), ElementsAre("Couldn't import the model."));
+}
+
+TEST(Import, KeepsANamesakeOfTheOpenModelApartFromIt) {
+    for (const Os os : {Os::Ios, Os::Android}) {
+        LibraryDriver app(withModels({"a"}, os));
+        app.tap("a");
+        app.waitForScene(sceneNames::editScene);
+        app.handOver("a.qbr", modelText("a", 1));
+        const std::string imported = app.documents().at("a 2.qbr");
+        app.runtime().raise(ApplicationSuspend{});
+        app.runtime().raise(ApplicationResume{});
+        app.wait(11s);
+        app.tap("back");
+        app.waitForScene(sceneNames::modelLibrary);
+        app.tap("a 2");
+        app.waitForScene(sceneNames::editScene);
+        EXPECT_EQ(app.documents().at("a 2.qbr"), imported);
+
+        // Whatever name its file gives, it is saved as the model that was tapped.
+        const std::string first = app.documents().at("a.qbr");
+        app.wait(11s);
+        EXPECT_THAT(app.documents(),
+                    ElementsAre(Pair("a 2.qbr", Ne(imported)), Pair("a.qbr", first)));
+    }
 }
 
 TEST(Import, LeavesALibraryFileThatIsOpenedWhereItLies) {

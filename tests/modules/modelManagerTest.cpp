@@ -44,6 +44,8 @@ TEST_F(ModelStore, ListsDocumentsNewestFirstUnderTheirFileNames) {
         {".qbr", modelText("")},
     };
     std::filesystem::create_directory(folder / "folder.qbr");
+    FileSystem().write(host().supportFolder() / "outside.qbr", modelText("outside"));
+    create_symlink(host().supportFolder() / "outside.qbr", folder / "link.qbr");
     put(files);
     EXPECT_THAT(listedNames(store), ElementsAre("undated", "a.qbr", "nested", "old", "bad text"));
     EXPECT_EQ(store.readModel("old").value()["name"], "old");

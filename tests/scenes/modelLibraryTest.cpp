@@ -115,6 +115,15 @@ TEST(Library, SelectsByAHoldAndThenByTaps) {
     EXPECT_THAT(app.opened, SizeIs(1));
 }
 
+TEST(Library, AHoldThatIsCancelledDoesNotCostTheNextTap) {
+    Library app(withModels({"a", "b"}));
+    app.press(app.centreOf("a"));
+    app.wait(1050ms);
+    app.cancel();
+    app.tap("b");
+    EXPECT_THAT(app.selection(), ElementsAre("a", "b"));
+}
+
 TEST(Library, ScrollsFromATileWithoutOpeningOrSelectingIt) {
     Library app(withManyModels());
     app.select("m1");

@@ -21,7 +21,7 @@ inline Files filesIn(const Path& folder) {
     const FileSystem disk;
     Files files;
     for (const auto& entry : disk.list(folder)) {
-        if (!entry.isDirectory)
+        if (entry.isFile)
             files[entry.name] = disk.read(folder / entry.name).value();
     }
     return files;

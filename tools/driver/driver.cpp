@@ -1,5 +1,6 @@
 #include "driver/driver.hpp"
 
+#include "platform/display/text.hpp"
 #include "scenes/sceneNames.hpp"
 
 #include <stdexcept>
@@ -14,10 +15,17 @@ constexpr std::string_view returningUser = R"({
     "modelLibraryHelpShown": true, "firstTimeHelp": true
 })";
 
+std::string messageOf(const DisplayObject& toast) {
+    return dynamic_cast<const Text&>(*dynamic_cast<const Group&>(toast).children().back()).text();
+}
+
 } // namespace
 
 Driver::Driver(const DriverOptions& options)
     : Rig(options.rig), app_(preparedRuntime(options), options.settings) {
+    // Those of the start-up were raised before anyone could listen, and are all still on the stage.
+    for (const auto& toast : app_.layers.toasts.children())
+        toasts_.push_back(messageOf(*toast));
     app_.duvAlert.messageShown.connect(
         listening_, [this](const std::string& message, ToastMode) { toasts_.push_back(message); });
     if (!options.isFirstLaunch)

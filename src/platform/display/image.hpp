@@ -8,8 +8,8 @@
 
 namespace quibra {
 
-// Fades a picture out along a direction of its own coordinates. At progress 1 all of it shows, at
-// 0 none; the smoothness is the length of the fade, as a share of the picture.
+// Fades a picture out along a direction of its own coordinates. The progress is the share of it
+// that shows in full, and the smoothness the share of the rest over which it fades to nothing.
 struct LinearWipe {
     Point direction;
     double smoothness = 0;

@@ -51,9 +51,9 @@ void applyWipe(Painter& painter, const LinearWipe& wipe) {
         return;
     const Point span = wipe.direction * (reach / std::pow(length(wipe.direction), 2));
     const Point start = anchors::centre - span / 2;
-    const double fade = std::max(wipe.smoothness, 0.001);
-    const double gone = wipe.progress * (1 + fade);
-    QLinearGradient ramp(toQt(start + span * (gone - fade)), toQt(start + span * gone));
+    const double fade = std::max(wipe.smoothness * (1 - wipe.progress), 0.001);
+    QLinearGradient ramp(toQt(start + span * wipe.progress),
+                         toQt(start + span * (wipe.progress + fade)));
     ramp.setColorAt(0, Qt::black);
     ramp.setColorAt(1, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

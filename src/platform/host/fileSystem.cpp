@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quibra {
 namespace {
@@ -29,9 +31,10 @@ public:
 
     explicit operator bool() const { return descriptor_ >= 0; }
 
-    bool isRegular() const {
+    bool isReadable() const {
         struct stat status {};
-        return ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+        return ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
+               std::cmp_less_equal(status.st_size, FileSystem::largestFile);
     }
 
     std::optional<std::string> readAll() const {
@@ -69,12 +72,25 @@ Path folderOf(const Path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-// Puts the bytes on the disk as a hidden file of the folder. Its name owes nothing to the target's,
-// which may already be as long as a name can be.
+// It owes nothing to the target's name, which may already be as long as a name can be.
+std::string draftName(pid_t writer, int attempt) {
+    return ".draft-" + std::to_string(writer) + "-" + std::to_string(attempt);
+}
+
+// Another copy of the app may be in the middle of a write; this process is not.
+bool isAbandonedDraft(const std::string& name) {
+    pid_t writer = 0;
+    int attempt = 0;
+    if (std::sscanf(name.c_str(), ".draft-%9d-%9d", &writer, &attempt) != 2 || writer <= 0 ||
+        name != draftName(writer, attempt))
+        return false;
+    return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH);
+}
+
+// Puts the bytes on the disk as a hidden file of the folder.
 std::optional<Path> writeDraft(const Path& folder, std::string_view bytes) {
-    const std::string prefix = ".draft-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0;; ++attempt) {
-        const Path draft = folder / (prefix + std::to_string(attempt));
+        const Path draft = folder / draftName(::getpid(), attempt);
         const OpenFile file(draft, newFile);
         if (!file && errno == EEXIST)
             continue;
@@ -106,7 +122,9 @@ bool claimWith(const Path& draft, const Path& path) {
 
 bool writeSafely(const Path& path, std::string_view bytes,
                  bool (&putInPlace)(const Path& draft, const Path& path)) {
-    const auto draft = isLegal(path) ? writeDraft(folderOf(path), bytes) : std::nullopt;
+    if (!isLegal(path) || bytes.size() > FileSystem::largestFile)
+        return false;
+    const auto draft = writeDraft(folderOf(path), bytes);
     if (!draft)
         return false;
     const bool isInPlace = putInPlace(*draft, path);
@@ -124,7 +142,7 @@ std::optional<std::string> FileSystem::read(const Path& path) const {
         return std::nullopt;
     // Opening a named pipe would otherwise wait for its writer.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    return file && file.isRegular() ? file.readAll() : std::nullopt;
+    return file && file.isReadable() ? file.readAll() : std::nullopt;
 }
 
 std::vector<FileSystem::Entry> FileSystem::list(const Path& folder) const {
@@ -133,8 +151,8 @@ std::vector<FileSystem::Entry> FileSystem::list(const Path& folder) const {
     for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
          entry.increment(error)) {
         struct stat status {};
-        if (::stat(entry->path().c_str(), &status) == 0)
-            entries.push_back({entry->path().filename(), S_ISDIR(status.st_mode), status.st_mtime});
+        if (::lstat(entry->path().c_str(), &status) == 0)
+            entries.push_back({entry->path().filename(), S_ISREG(status.st_mode), status.st_mtime});
     }
     std::ranges::sort(entries, {}, &Entry::name);
     return entries;
@@ -163,6 +181,13 @@ std::optional<std::string> FileSystem::createUnderFreeName(const Path& folder, c
     for (int number = 2; exists(folder / freeName); ++number)
         freeName = name.stem().string() + " " + std::to_string(number) + name.extension().string();
     return create(folder / freeName, bytes) ? std::optional(freeName) : std::nullopt;
+}
+
+void FileSystem::sweepDrafts(const Path& folder) {
+    for (const Entry& entry : list(folder)) {
+        if (isAbandonedDraft(entry.name))
+            remove(folder / entry.name);
+    }
 }
 
 } // namespace quibra

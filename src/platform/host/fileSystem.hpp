@@ -17,13 +17,17 @@ class FileSystem {
 public:
     struct Entry {
         std::string name;
-        bool isDirectory = false;
+        bool isFile = false; // a regular one, and no link to one
         std::time_t modified = 0;
     };
 
+    // In bytes: far more than any model takes. Nothing larger is read or written, which keeps a
+    // film that has a model's name out of the memory.
+    static constexpr std::size_t largestFile = 64 << 20;
+
     virtual ~FileSystem() = default;
 
-    // Nothing for what is not a regular file.
+    // Nothing for what is not a regular file, or is too large.
     std::optional<std::string> read(const Path& path) const;
     // Sorted by name.
     std::vector<Entry> list(const Path& folder) const;
@@ -40,6 +44,8 @@ public:
     // which.
     std::optional<std::string> createUnderFreeName(const Path& folder, const Path& name,
                                                    std::string_view bytes);
+    // Removes what the writes of processes that have since died left beside their files.
+    void sweepDrafts(const Path& folder);
 };
 
 } // namespace quibra

@@ -50,7 +50,8 @@ NameCard::NameCard(Stage& stage, const Ui& ui, std::string startName)
     const double textHeight = displayText_.size().height;
     const double shortest = entryBox_.y() + (textHeight + 1 + tick_.size().height) / 2 + 48;
     // A name of many lines needs more.
-    setHeight(std::max(shortest, entryBox_.bounds().bottom + tick_.size().height));
+    const double clearOfTick = entryBox_.bounds().bottom + 0.01 * unit_ + tick_.size().height / 2;
+    setHeight(std::max(shortest, clearOfTick));
 }
 
 void NameCard::startEditing() {

@@ -47,7 +47,8 @@ void Tile::touched(const TouchEvent& touch) {
     const double dragDistance = 0.05 * ui_.screen.sW * ui_.screen.duvARReverse3200ScaleF;
     if (touch.isOver()) {
         endPress();
-        if (touch.phase == Phase::Ended)
+        // A cancelled touch starts nothing new, but still completes its hold.
+        if (touch.phase == Phase::Ended || wasHeld_)
             released.emit();
     } else if (length(touch.travel()) >= dragDistance) {
         endPress();
@@ -57,10 +58,15 @@ void Tile::touched(const TouchEvent& touch) {
 
 void Tile::beginPress() {
     isPressed_ = true;
+    wasHeld_ = false;
     ui_.runtime.input.setFocus(*this);
     setScale(pressedScale);
-    if (tick_ && !tick_->isVisible())
-        ui_.runtime.timers.after(holdToSelect, hold_, [this] { held.emit(); });
+    if (tick_ && !tick_->isVisible()) {
+        ui_.runtime.timers.after(holdToSelect, hold_, [this] {
+            wasHeld_ = true;
+            held.emit();
+        });
+    }
 }
 
 void Tile::endPress() {

@@ -32,6 +32,7 @@ private:
     std::optional<std::string> model_;
     Image* tick_ = nullptr;
     bool isPressed_ = false;
+    bool wasHeld_ = false;
     Scope hold_;
 };
 

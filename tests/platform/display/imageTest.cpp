@@ -62,9 +62,9 @@ TEST_F(Images, AWipedMirrorImageFadesAwayFromItsTop) {
     reflection.setScale({1, -1});
     reflection.setWipe({{0, -1}, 1, 0.1});
     const Bitmap bitmap = render();
-    EXPECT_LT(bitmap.at(50, 1).red, bitmap.at(50, 10).red);
-    EXPECT_LT(bitmap.at(50, 10).red, colors::paper.red - 0.05);
-    EXPECT_EQ(bitmap.at(50, 60), colors::paper);
+    EXPECT_EQ(bitmap.at(50, 5), colors::black);
+    EXPECT_NEAR(bitmap.at(50, 55).red, colors::paper.red / 2, 0.02);
+    EXPECT_NEAR(bitmap.at(50, 99).red, colors::paper.red, 0.02);
 }
 
 } // namespace

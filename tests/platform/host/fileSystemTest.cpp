@@ -90,6 +90,22 @@ TEST_F(Files, CreatingNeverReplaces) {
     EXPECT_THAT(names(), ElementsAre("a 2.qbr", "a 3.qbr", "a.qbr"));
 }
 
+TEST_F(Files, WhatIsTooLargeToReadIsNotWrittenEither) {
+    files.write(model, "old");
+    EXPECT_FALSE(files.write(model, std::string(FileSystem::largestFile + 1, 'x')));
+    EXPECT_EQ(files.read(model), "old");
+    resize_file(model, FileSystem::largestFile + 1);
+    EXPECT_FALSE(files.read(model).has_value());
+}
+
+TEST_F(Files, SweepingTakesOnlyTheDraftsOfDeadProcesses) {
+    // No process can have this number, and process 1 always lives.
+    for (const char* name : {".draft-99999999-0", ".draft-99999999-0.qbr", ".draft-1-0", "a.qbr"})
+        files.write(folder / name, "x");
+    files.sweepDrafts(folder);
+    EXPECT_THAT(names(), ElementsAre(".draft-1-0", ".draft-99999999-0.qbr", "a.qbr"));
+}
+
 TEST_F(Files, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     for (const Path& path : {folder, folder / "pipe", model, Path("/dev/zero")})

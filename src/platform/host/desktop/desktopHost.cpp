@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view documentsName = "Documents";
 constexpr std::string_view supportName = "Support";
 constexpr std::string_view contentScheme = "content://";
-// Far more than any model takes. It keeps a film that is dropped by mistake out of the memory.
-constexpr std::uintmax_t largestFile = 256 << 20;
 
 std::string fileUrl(const Path& file) {
     return urlEncodeSimple("file://" + file.string());
@@ -53,13 +51,22 @@ bool DesktopHost::prepare(const Path& dataFolder) {
 bool DesktopHost::canHandOver(const Path& file) {
     std::error_code error;
     return std::filesystem::is_regular_file(file, error) &&
-           std::filesystem::file_size(file, error) <= largestFile &&
+           std::filesystem::file_size(file, error) <= FileSystem::largestFile &&
            ::access(file.c_str(), R_OK) == 0;
 }
 
 DesktopHost::DesktopHost(const Path& dataFolder, Os os, Dialogs& dialogs)
     : dataFolder_(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
-      system_{.os = os, .osVersion = QSysInfo::productVersion().toStdString()}, dialogs_(dialogs) {}
+      system_{.os = os, .osVersion = QSysInfo::productVersion().toStdString()}, dialogs_(dialogs) {
+    for (const Path& folder : {dataFolder_ / documentsName, dataFolder_ / supportName})
+        files_.sweepDrafts(folder);
+}
+
+// The app leaves what it refuses where it lies. These are mere copies, which nobody will miss.
+DesktopHost::~DesktopHost() {
+    for (const Path& copy : inboxCopies_)
+        files_.remove(copy);
+}
 
 std::optional<std::string> DesktopHost::handOver(const Path& file) {
     std::optional<std::string> url;
@@ -134,9 +141,13 @@ std::optional<std::string> DesktopHost::copyToInbox(const Path& file) {
     const Path inbox = documentsFolder() / "Inbox";
     std::error_code ignored;
     std::filesystem::create_directories(inbox, ignored);
+    // The app takes nothing in through a link, which may lead anywhere.
+    if (std::filesystem::is_symlink(inbox, ignored))
+        return std::nullopt;
+    files_.sweepDrafts(inbox);
     // The simple encoding leaves "%" alone, so a name such as "a%20b" would not survive the URL.
     const auto name = copyInto(inbox, file, replacedAll(file.filename().string(), "%", "_"));
-    return name ? std::optional(fileUrl(inbox / *name)) : std::nullopt;
+    return name ? std::optional(fileUrl(inboxCopies_.emplace_back(inbox / *name))) : std::nullopt;
 }
 
 // Returns the name that the copy got: the one asked for, or the first free one after it.

@@ -19,6 +19,7 @@ public:
     static bool canHandOver(const Path& file);
 
     DesktopHost(const Path& dataFolder, Os os, Dialogs& dialogs);
+    ~DesktopHost() override;
 
     // The URL under which the app may take a file in. The app gets a copy, so the user's own file
     // is never touched. After a failure there is no URL, and the user has been told.
@@ -60,6 +61,7 @@ private:
     FileSystem files_;
     HttpClient http_;
     std::optional<std::string> launchUrl_;
+    std::vector<Path> inboxCopies_;
 };
 
 } // namespace quibra

@@ -73,6 +73,14 @@ TEST_F(DesktopHostTest, HandsIosACopyInTheInbox) {
               "escaped");
 }
 
+TEST_F(DesktopHostTest, LeavesNeitherACrashsDraftNorARefusedCopyBehind) {
+    write(documents / ".draft-99999999-0", "half a mod");
+    DesktopHost(data.path(), Os::Ios, dialogs).launchWith(write(home.path() / "notes.txt", "mine"));
+    EXPECT_THAT(files.list(documents), SizeIs(1));
+    EXPECT_TRUE(is_empty(documents / "Inbox"));
+    EXPECT_EQ(files.read(home.path() / "notes.txt"), "mine");
+}
+
 TEST_F(DesktopHostTest, CopiesContentForAndroidUnderAFreeName) {
     const Path own = write(home.path() / "Öl 50%20.qbr", "mine");
     write(documents / "Öl 50%20.qbr", "older");
@@ -88,7 +96,9 @@ TEST_F(DesktopHostTest, CopiesContentForAndroidUnderAFreeName) {
 TEST_F(DesktopHostTest, TellsTheUserOfAFileThatCannotBeHandedOver) {
     EXPECT_EQ(ios.handOver(home.path() / "missing.qbr"), std::nullopt);
     EXPECT_EQ(android.handOver(home.path()), std::nullopt);
-    EXPECT_THAT(dialogs.alerts, SizeIs(2));
+    create_directory_symlink(home.path(), documents / "Inbox");
+    EXPECT_EQ(ios.handOver(write(home.path() / "a.qbr", "mine")), std::nullopt);
+    EXPECT_THAT(dialogs.alerts, SizeIs(3));
 }
 
 TEST_F(DesktopHostTest, ShareSheetSavesACopyOfADocumentAndOfNothingElse) {
