@@ -2,8 +2,6 @@
 
 #include "platform/core/graveyard.hpp"
 
-#include <ranges>
-
 namespace quibra {
 
 Model::Model(ModelSettings modelSettings, Graveyard& graveyard)
@@ -31,8 +29,7 @@ QuibraElement& Model::add(std::unique_ptr<QuibraElement> element) {
 }
 
 void Model::end() {
-    for (const auto& element : elements_ | std::views::reverse)
-        element->end();
+    std::for_each(elements_.rbegin(), elements_.rend(), std::mem_fn(&QuibraElement::end));
     endLife();
 }
 

@@ -22,6 +22,7 @@ struct ThrowSite {
     std::array<void*, 24> addresses;
     int depth;
 };
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 thread_local ThrowSite lastThrow{};
 
 // Templates have names of any length, and a report has to fit into a URL.

@@ -122,7 +122,7 @@ void PathRasteriser::flush(Painter& painter, std::uint32_t pixel) {
         int painted = 0;
         const auto paintUntil = [&](int column) {
             const auto share =
-                static_cast<std::uint32_t>(std::min(std::abs(coverage), 1.F) * 255 + 0.5F);
+                static_cast<std::uint32_t>(std::min(std::abs(coverage) * 256, 255.F));
             if (share != 0)
                 painter.blendRun(area_.topLeft() + QPoint(painted, row), column - painted,
                                  fadedPixel(pixel, share));

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ranges>
-
 namespace quibra {
 namespace {
 
@@ -126,10 +124,10 @@ void ModelLibrary::askForName(NameRequest request) {
 }
 
 void ModelLibrary::deleteSelected() {
-    const auto doomed = selection_;
+    const std::vector<std::string> doomed(selection_.rbegin(), selection_.rend());
     deselectAll();
     bool areAllGone = true;
-    for (const std::string& name : doomed | std::views::reverse)
+    for (const std::string& name : doomed)
         areAllGone &= modelManager_.deleteModel(name);
     if (!areAllGone)
         ui_.duvAlert.showMessage("Couldn't delete the model.", ToastMode::Bad);

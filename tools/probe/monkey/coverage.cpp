@@ -5,8 +5,6 @@
 #include "probe/monkey/targets.hpp"
 #include "scenes/sceneNames.hpp"
 
-#include <ranges>
-
 namespace quibra {
 namespace {
 
@@ -40,8 +38,8 @@ std::string shareSeen(const auto& names, const auto& seen, const std::string& no
         else
             missed.append(missed.empty() ? " (not " : ", ").append(name);
     }
-    return std::to_string(count) + '/' + std::to_string(std::ranges::size(names)) + ' ' + noun +
-           missed + (missed.empty() ? "" : ")");
+    return std::to_string(count) + '/' + std::to_string(names.size()) + ' ' + noun + missed +
+           (missed.empty() ? "" : ")");
 }
 
 } // namespace
@@ -83,8 +81,10 @@ void Coverage::noteModel(const Model& model) {
 }
 
 std::string Coverage::summary() const {
+    std::array<std::string_view, kinds.size()> kindNames;
+    std::ranges::transform(kinds, kindNames.begin(), &KindTraits::name);
     std::string line = shareSeen(landmarks, seen_, "screens and panels") + ", " +
-                       shareSeen(kinds | std::views::transform(&KindTraits::name), seen_, "kinds");
+                       shareSeen(kindNames, seen_, "kinds");
     for (const auto& [what, count] : counts_)
         line += ", " + std::to_string(count) + ' ' + what;
     return line;

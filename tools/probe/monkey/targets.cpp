@@ -3,8 +3,6 @@
 #include "platform/display/group.hpp"
 #include "platform/display/text.hpp"
 
-#include <ranges>
-
 namespace quibra {
 namespace {
 
@@ -64,8 +62,9 @@ std::optional<Point> openPointOn(const DisplayObject& object, Random& random) {
 }
 
 std::optional<Target> targetNamed(Stage& stage, std::string_view name, Random& random) {
-    const std::vector<DisplayObject*> objects = showingObjects(stage.root());
-    for (const DisplayObject* object : objects | std::views::reverse) {
+    std::vector<DisplayObject*> frontToBack = showingObjects(stage.root());
+    std::ranges::reverse(frontToBack);
+    for (const DisplayObject* object : frontToBack) {
         if (nameOf(*object) != name)
             continue;
         if (const auto point = openPointOn(*object, random))

@@ -48,8 +48,10 @@ void FieldReader::sign(const char* key, int& field) const {
 }
 
 void FieldReader::sign(const char* key, std::optional<int>& field) const {
-    if (const Json& value = at(key); value == 1 || value == -1)
-        field = value.get<int>();
+    double value = 0;
+    number(key, value);
+    if (std::abs(value) == 1)
+        field = static_cast<int>(value);
 }
 
 void FieldReader::boolean(const char* key, bool& field) const {
@@ -58,7 +60,9 @@ void FieldReader::boolean(const char* key, bool& field) const {
 }
 
 void FieldReader::bit(const char* key, bool& field) const {
-    if (const Json& value = at(key); value == 0 || value == 1)
+    double value = -1;
+    number(key, value);
+    if (value == 0 || value == 1)
         field = value == 1;
 }
 

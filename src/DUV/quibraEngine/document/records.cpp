@@ -22,8 +22,8 @@ NodeRecord titledBelow(double offsetF, double fontSize, bool showTitle = true) {
 } // namespace
 
 ElementRecord defaultRecord(Kind kind, const ModelSettings& settings, Random& random) {
-    const auto record = [kind](NodeRecord node, auto own) {
-        return ElementRecord{.kind = kind, .node = std::move(node), .own = std::move(own)};
+    const auto record = [kind](const NodeRecord& node, auto own) {
+        return ElementRecord{.kind = kind, .node = node, .own = std::move(own)};
     };
     const NodeRecord operatorNode = titledBelow(0.02, 70, false);
     const NodeRecord controlNode = titledBelow(0.03, 50);

@@ -7,7 +7,7 @@ namespace quibra {
 namespace {
 
 // A signal handler can reach nothing but a global.
-std::atomic_flag arrived;
+std::atomic_flag arrived; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 } // namespace
 

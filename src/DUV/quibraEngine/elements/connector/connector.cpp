@@ -1,7 +1,6 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 
 #include "DUV/quibraEngine/canvas.hpp"
-#include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 #include "DUV/quibraEngine/model.hpp"
 
@@ -28,8 +27,6 @@ Connector::Connector(const ElementContext& context, const ElementRecord& record)
       picture_(visual().add<ConnectorVisual>(context.ui)) {
     visual().toBack();
 }
-
-Connector::~Connector() = default;
 
 Point Connector::position() const {
     return (record_.origin.point + record_.terminal.point) / 2;

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "DUV/quibraEngine/behaviour/aim.hpp"
+#include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 
 namespace quibra {
 
-class ConnectorHandles;
 class ConnectorVisual;
 class Node;
 
 class Connector : public QuibraElement {
 public:
     Connector(const ElementContext& context, const ElementRecord& record);
-    ~Connector() override;
 
     Node* origin() const { return origin_.node.get(); }
     Node* terminal() const { return terminal_.node.get(); }

@@ -1,7 +1,6 @@
 // The part of Connector that follows the finger that draws it, until it is linked or retracts.
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 
-#include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "modules/ui.hpp"
