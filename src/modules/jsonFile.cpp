@@ -25,6 +25,13 @@ bool isNestedTooDeep(std::string_view text) {
     return depth > deepestJSON;
 }
 
+// Mending costs many times a file's size, and helps neither plain ASCII nor binary data.
+bool isWorthMending(std::string_view text) {
+    const auto isBeyondAscii = [](unsigned char byte) { return byte >= 0x80; };
+    const auto isBinary = [](unsigned char byte) { return byte < '\t'; };
+    return std::ranges::none_of(text, isBinary) && std::ranges::any_of(text, isBeyondAscii);
+}
+
 std::optional<Json> parse(std::string_view text) {
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded())
@@ -88,7 +95,7 @@ std::string encodeJSON(const Json& record) {
 std::optional<Json> decodeJSON(std::string_view text) {
     if (isNestedTooDeep(text))
         return std::nullopt;
-    if (auto value = parse(text))
+    if (auto value = parse(text); value || !isWorthMending(text))
         return value;
     // A title that was cut in the middle of a character must not cost the whole model.
     return parse(Json::parse(quotedText(text)).get_ref<const std::string&>());
