@@ -52,7 +52,7 @@ TEST_F(ProbeRun, ReportsAWholeRunInFullPrecision) {
 
 TEST_F(ProbeRun, StopsAfterSoManyFramesWhateverTheFileIsCalled) {
     for (const char* name : {"help.qbr", "new model.qbr", "play", "a\\b\n.txt"}) {
-        const json report = run(filling, "--frames 20 --draw", name);
+        const json report = run(filling, "--frames 20 --draw --screen 240x240", name);
         EXPECT_EQ(report["outcome"], "running") << name;
         EXPECT_EQ(report["runData"]["tap"].size(), 11U);
     }

@@ -4,6 +4,7 @@
 #include "driver/driver.hpp"
 #include "driver/frameTimes.hpp"
 #include "modules/modelNames.hpp"
+#include "scenes/modelLibrary/looks.hpp"
 #include "scenes/modelLibrary/tile.hpp"
 #include "scenes/sceneNames.hpp"
 
@@ -63,11 +64,16 @@ private:
 };
 
 bool ProbeRun::open() {
+    // In a single column the tile comes second, and may have to be scrolled into sight.
+    const ScaleManager& screen = driver_.app().scaleManager;
+    if (screen.sW < 2 * tileSize.width) {
+        driver_.drag(screen.at(0.5, 0.95), screen.at(0.5, 0));
+        driver_.wait(2s);
+    }
     const Tile* tile = findModelTile(driver_.app().layers.scenes);
     if (!tile)
         return false;
-    // On a low screen only the top of the tile may be in sight.
-    driver_.tap(tile->contentBounds().at({0.5, 0.25}));
+    driver_.tap(tile->contentBounds().centre());
     driver_.waitForScene(sceneNames::editScene);
     driver_.wait(500ms);
     return engine_.model() != nullptr;
@@ -83,7 +89,8 @@ void ProbeRun::play() {
         driver_.frame();
         if (options_.draw)
             driver_.render();
-        frameTimes_.add(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
+        frameTimes_.add(
+            std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
         countParticles();
     }
     // Lets the toast about an unhealthy model come into sight.
