@@ -14,9 +14,9 @@ start_editing() {
            "modelLibraryHelpShown": true, "editSceneHelpShown": true}' >"$data/Support/appData.json"
     echo "{\"_elements\": [${1:-}]}" >"$data/Documents/By mouse.qbr"
     start_app
-    sleep 4 # the launch screen
-    tap 397 168
-    sleep 1
+    open_first_model
+    expect "the edit screen shows" colour_at 495 10 'green > red + 50'
+    sleep 0.5
 }
 
 build_by_mouse() {

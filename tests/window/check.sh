@@ -5,6 +5,7 @@ set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/building.sh"
+source "$(dirname "$0")/firstRun.sh"
 source "$(dirname "$0")/typing.sh"
 
 # refuses <what the one line says> [arguments...]
@@ -41,21 +42,17 @@ check_import() {
     [[ -s $file ]] || fail "the user's own file stays"
 }
 
-# Nothing tells when the launch screen has given way to the library, so this is tried until it works.
-create_model() {
-    tap 167 168 # the "+" tile
-    sleep 0.6
-    type_text "$1"
-    xdotool key Return
-    tap 512 327 # the tick
-    holds "Documents/$1.qbr" _elements
-}
-
 check_making_a_model() {
     echo '{"welcomeDone":true,"termsAgreed":true,"modelLibraryHelpShown":true}' \
         >"$data/Support/appData.json"
     start_app
-    expect "a model is named with the keyboard" create_model "Bathtub 1"
+    wait_for_library
+    tap 167 168 # the "+" tile
+    sleep 1
+    type_text "Bathtub 1"
+    xdotool key Return
+    tap 512 327 # the tick
+    expect "a model is named with the keyboard" holds "Documents/Bathtub 1.qbr" _elements
     stop_app TERM
 }
 
@@ -66,3 +63,4 @@ check_import android
 check_making_a_model
 check_building_a_model
 check_typing_properties
+check_first_run

@@ -78,8 +78,29 @@ drag() {
 
 type_text() { xdotool type --delay 30 "$1"; }
 
+# colour_at <x> <y> <condition on red, green and blue, each 0 to 255>
+colour_at() {
+    local X Y red green blue frame=$work/Xvfb_screen0
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^[XY]=')"
+    # The pixels end the file, four bytes each.
+    local offset=$(($(stat -c %s "$frame") - 4 * (1280 * (1024 - Y - $2) - X - $1)))
+    read -r blue green red < <(od -An -tu1 -j "$offset" -N3 "$frame")
+    (($3))
+}
+
+wait_for_library() {
+    expect "the library shows" colour_at 167 240 'red > 200 && green < 60'
+    sleep 0.5
+}
+
+open_first_model() {
+    wait_for_library
+    tap 397 168
+}
+
 touch "$work/output"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp -noreset \
+    -nocursor 3>"$work/display" 2>/dev/null &
 server_pid=$!
 trap clean_up EXIT
 expect "the X server starts" grep -q . "$work/display"
