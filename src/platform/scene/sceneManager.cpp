@@ -127,7 +127,11 @@ void SceneManager::enter(Scene& scene, void (Scene::*phase)()) {
 
 Scene& SceneManager::presentOverlay(OverlayOptions options, const Factory& factory) {
     hideOverlay();
-    overlay_ = build(*overlayViews_, factory);
+    auto built = build(*overlayViews_, factory);
+    // The hiding of the last overlay, or the building of this one, may have shown yet another.
+    while (overlay_)
+        hideOverlay();
+    overlay_ = std::move(built);
     Scene& scene = *overlay_;
     if (options.isModal) {
         // Beside the view, not in it, so that it also holds while that is still transparent.

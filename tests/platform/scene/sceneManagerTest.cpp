@@ -27,6 +27,7 @@ public:
     using Scene::view;
     using Scene::whileShown;
     std::function<void()> onDidShow = [] {};
+    std::function<void()> onDidHide = [] {};
 
 private:
     void willShow() override { write("willShow"); }
@@ -35,7 +36,10 @@ private:
         onDidShow();
     }
     void willHide() override { write("willHide"); }
-    void didHide() override { write("didHide"); }
+    void didHide() override {
+        write("didHide");
+        onDidHide();
+    }
     void write(const char* phase) { log_.push_back(name_ + " " + phase); }
 
     Log& log_;
@@ -158,6 +162,16 @@ TEST_F(Scenes, AnOverlayMayHideItselfAndItsWorkEndsAtOnce) {
     runtime().timers.after(1ms, overlay, [] { ADD_FAILURE(); });
     frame();
     EXPECT_EQ(log.back(), "name destroyed");
+}
+
+TEST_F(Scenes, AnOverlayShownWhileAnotherIsReplacedLeavesNothingBehind) {
+    scenes.showOverlay<Diarist>({}, log, "first").onDidHide = [this] {
+        scenes.showOverlay<Diarist>({.isModal = true}, log, "follower");
+    };
+    scenes.showOverlay<Diarist>({}, log, "second");
+    EXPECT_TRUE(shows("second"));
+    EXPECT_FALSE(shows("follower"));
+    EXPECT_THAT(log, testing::Contains("follower didHide"));
 }
 
 TEST_F(Scenes, OneThatFailsToBuildLeavesTheAppUsable) {
