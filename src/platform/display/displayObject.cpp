@@ -163,7 +163,7 @@ const Box& DisplayObject::inkInParent() const {
 
 void DisplayObject::setCached(bool cached) {
     if (cached != (sprite_ != nullptr))
-        sprite_ = cached ? std::make_unique<Sprite>() : nullptr;
+        sprite_ = cached ? std::make_unique<Sprite>(stage_.caches().sprites) : nullptr;
 }
 
 void DisplayObject::paint(Painter& painter, const Transform& parentToDevice,
@@ -190,8 +190,7 @@ void DisplayObject::paint(Painter& painter, const Transform& parentToDevice,
     const std::optional<Point> anchor = pixelAnchor();
     const Point snap = toNearestPixel(anchor ? toDevice.map(*anchor) : parentToDevice.origin);
     const Sprite::Pose pose{toDevice.movedBy(snap), opacity, Transform{.origin = snap}.map(ink)};
-    sprite_->paint(painter, pose, stage_.caches().spareBitmaps,
-                   [this](Painter& recorder) { draw(recorder); });
+    sprite_->paint(painter, pose, [this](Painter& recorder) { draw(recorder); });
 }
 
 } // namespace quibra

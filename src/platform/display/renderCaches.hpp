@@ -12,7 +12,7 @@ struct RenderCaches {
     PictureCache pictures;
     LineRasteriser lines;
     PathRasteriser paths;
-    SpareBitmaps spareBitmaps;
+    SpritePool sprites;
 };
 
 } // namespace quibra

@@ -101,8 +101,8 @@ void Rect::setAnchor(Point anchor) {
 }
 
 Box Rect::localBounds() const {
-    return Transform{}.map(
-        anchoredBox(size_, anchor_)); // puts the edges of a negative size in order
+    // Mapping puts the edges of a negative size in order.
+    return Transform{}.map(anchoredBox(size_, anchor_));
 }
 
 void Rect::draw(Painter& painter) const {

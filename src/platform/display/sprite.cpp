@@ -25,35 +25,99 @@ int firstInk(const std::uint32_t* row, int from, int width) {
 
 } // namespace
 
-void Sprite::paint(Painter& painter, const Pose& pose, SpareBitmaps& spares,
-                   const std::function<void(Painter&)>& draw) {
+void Sprite::forget() {
+    if (!kept_)
+        return;
+    pool_.bytesKept_ -= kept_->bytes();
+    pool_.recorded_.erase(placeInPool_);
+    kept_.reset();
+}
+
+void Sprite::paint(Painter& painter, const Pose& pose, const std::function<void(Painter&)>& draw) {
     const QRect inked = pixelsTouching(pose.ink);
     const QRect needed = inked & painter.visibleArea();
     if (needed.isEmpty())
         return;
 
-    std::optional<QPoint> shift = shiftTo(pose);
-    if (!shift || !area_.translated(*shift).contains(needed)) {
+    std::optional<QPoint> shift = kept_ ? kept_->shiftTo(pose) : std::nullopt;
+    if (shift && kept_->area.translated(*shift).contains(needed)) {
+        pool_.recorded_.splice(pool_.recorded_.begin(), pool_.recorded_, placeInPool_);
+    } else {
         const bool isSmall = 1.0 * inked.width() * inked.height() <= wholeRecordingLimit;
-        pose_ = pose;
         // The spare pixel absorbs rounding when the pose has moved.
-        area_ = (isSmall ? inked : needed).adjusted(-1, -1, 1, 1);
-        record(spares, draw);
+        keep(record(pose, (isSmall ? inked : needed).adjusted(-1, -1, 1, 1), draw));
         shift = QPoint();
     }
 
-    const std::uint32_t* pixels = pixels_.data();
-    for (const Run& run : runs_) {
+    const std::uint32_t* pixels = kept_->pixels.data();
+    for (const Run& run : kept_->runs) {
         painter.blendRow(run.start + *shift, {pixels, pixels + run.length});
         pixels += run.length;
     }
 }
 
-std::optional<QPoint> Sprite::shiftTo(const Pose& pose) const {
-    if (area_.isEmpty() || pose.opacity != pose_.opacity ||
-        pose.toDevice.across != pose_.toDevice.across || pose.toDevice.down != pose_.toDevice.down)
+Sprite::Recording Sprite::record(const Pose& pose, const QRect& area,
+                                 const std::function<void(Painter&)>& draw) {
+    Bitmap sheet;
+    if (!pool_.spareSheets_.empty()) {
+        sheet = std::move(pool_.spareSheets_.back());
+        pool_.spareSheets_.pop_back();
+    }
+    sheet.width = area.width();
+    sheet.height = area.height();
+    const std::size_t count = static_cast<std::size_t>(sheet.width) * sheet.height;
+    sheet.pixels.resize(std::max(count, sheet.pixels.size()));
+    {
+        Painter painter(sheet);
+        painter.setToDevice(relativeTo(area, pose.toDevice));
+        painter.setOpacity(pose.opacity);
+        draw(painter);
+    }
+    Recording recording{pose, area};
+    recording.takeRuns(sheet);
+    pool_.spareSheets_.push_back(std::move(sheet));
+    return recording;
+}
+
+void Sprite::keep(Recording recording) {
+    forget();
+    while (!pool_.recorded_.empty() &&
+           pool_.bytesKept_ + recording.bytes() > SpritePool::byteBudget)
+        pool_.recorded_.back()->forget();
+    placeInPool_ = pool_.recorded_.insert(pool_.recorded_.begin(), this);
+    kept_ = std::move(recording);
+    pool_.bytesKept_ += kept_->bytes();
+}
+
+// Leaves the sheet transparent again.
+void Sprite::Recording::takeRuns(Bitmap& sheet) {
+    const auto rowAt = [&](int y) {
+        return &sheet.pixels[static_cast<std::size_t>(y) * sheet.width];
+    };
+    std::size_t count = 0;
+    for (int y = 0; y < sheet.height; ++y) {
+        const std::uint32_t* const row = rowAt(y);
+        for (int x = firstInk(row, 0, sheet.width); x < sheet.width;) {
+            const int end = static_cast<int>(std::find(row + x, row + sheet.width, 0U) - row);
+            runs.push_back({area.topLeft() + QPoint(x, y), end - x});
+            count += end - x;
+            x = firstInk(row, end, sheet.width);
+        }
+    }
+    pixels.reserve(count);
+    for (const Run& run : runs) {
+        const QPoint onSheet = run.start - area.topLeft();
+        std::uint32_t* const first = rowAt(onSheet.y()) + onSheet.x();
+        pixels.insert(pixels.end(), first, first + run.length);
+        std::memset(first, 0, run.length * sizeof *first);
+    }
+}
+
+std::optional<QPoint> Sprite::Recording::shiftTo(const Pose& other) const {
+    if (other.opacity != pose.opacity || other.toDevice.across != pose.toDevice.across ||
+        other.toDevice.down != pose.toDevice.down)
         return std::nullopt;
-    const Point move = pose.toDevice.origin - pose_.toDevice.origin;
+    const Point move = other.toDevice.origin - pose.toDevice.origin;
     const Point whole{std::round(move.x), std::round(move.y)};
     const bool isWhole = std::abs(move.x - whole.x) + std::abs(move.y - whole.y) < 1e-6;
     if (!isWhole || std::abs(whole.x) + std::abs(whole.y) > deviceReach)
@@ -61,41 +125,8 @@ std::optional<QPoint> Sprite::shiftTo(const Pose& pose) const {
     return toQt(whole).toPoint();
 }
 
-void Sprite::record(SpareBitmaps& spares, const std::function<void(Painter&)>& draw) {
-    Bitmap sheet;
-    if (!spares.empty()) {
-        sheet = std::move(spares.back());
-        spares.pop_back();
-    }
-    sheet.width = area_.width();
-    sheet.height = area_.height();
-    const std::size_t count = static_cast<std::size_t>(sheet.width) * sheet.height;
-    sheet.pixels.resize(std::max(count, sheet.pixels.size()));
-    {
-        Painter painter(sheet);
-        painter.setToDevice(relativeTo(area_, pose_.toDevice));
-        painter.setOpacity(pose_.opacity);
-        draw(painter);
-    }
-    takeRuns(sheet);
-    spares.push_back(std::move(sheet));
-}
-
-// Leaves the sheet transparent again.
-void Sprite::takeRuns(Bitmap& sheet) {
-    runs_.clear();
-    pixels_.clear();
-    for (int y = 0; y < sheet.height; ++y) {
-        std::uint32_t* const row = &sheet.pixels[static_cast<std::size_t>(y) * sheet.width];
-        for (int x = firstInk(row, 0, sheet.width); x < sheet.width;) {
-            std::uint32_t* const end = std::find(row + x, row + sheet.width, 0U);
-            const int length = static_cast<int>(end - row) - x;
-            runs_.push_back({area_.topLeft() + QPoint(x, y), length});
-            pixels_.insert(pixels_.end(), row + x, end);
-            std::memset(row + x, 0, length * sizeof *row);
-            x = firstInk(row, x + length, sheet.width);
-        }
-    }
+std::size_t Sprite::Recording::bytes() const {
+    return runs.capacity() * sizeof(Run) + pixels.capacity() * sizeof(std::uint32_t);
 }
 
 } // namespace quibra

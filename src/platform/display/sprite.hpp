@@ -6,12 +6,28 @@
 #include "platform/display/painter.hpp"
 
 #include <functional>
+#include <list>
 #include <vector>
 
 namespace quibra {
 
-// Transparent bitmaps to record on, reused from one recording to the next.
-using SpareBitmaps = std::vector<Bitmap>;
+class Sprite;
+
+// What the sprites of one stage share. Once their pixels outgrow the budget, those that were shown
+// longest ago lose theirs.
+class SpritePool {
+public:
+    static constexpr std::size_t byteBudget = 128 << 20;
+
+    std::size_t bytesKept() const { return bytesKept_; }
+
+private:
+    friend class Sprite;
+
+    std::list<Sprite*> recorded_; // the last shown first
+    std::size_t bytesKept_ = 0;
+    std::vector<Bitmap> spareSheets_; // transparent, to record on
+};
 
 class Sprite {
 public:
@@ -22,27 +38,41 @@ public:
         Box ink; // in device pixels
     };
 
-    void forget() { area_ = {}; }
+    explicit Sprite(SpritePool& pool) : pool_(pool) {}
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    ~Sprite() { forget(); }
+
+    // Frees the kept pixels.
+    void forget();
 
     // Shows the kept pixels. Unless they fit the pose but for a move by whole pixels, `draw`
     // records them anew first.
-    void paint(Painter& painter, const Pose& pose, SpareBitmaps& spares,
-               const std::function<void(Painter&)>& draw);
+    void paint(Painter& painter, const Pose& pose, const std::function<void(Painter&)>& draw);
 
 private:
     struct Run {
         QPoint start;
         int length = 0;
     };
+    struct Recording {
+        Pose pose;
+        QRect area; // in the device pixels of that pose
+        std::vector<Run> runs;
+        std::vector<std::uint32_t> pixels; // of all runs, one after the other
 
-    std::optional<QPoint> shiftTo(const Pose& pose) const;
-    void record(SpareBitmaps& spares, const std::function<void(Painter&)>& draw);
-    void takeRuns(Bitmap& sheet);
+        void takeRuns(Bitmap& sheet);
+        std::optional<QPoint> shiftTo(const Pose& other) const;
+        std::size_t bytes() const;
+    };
 
-    Pose pose_;
-    QRect area_; // what was recorded, in the device pixels of that pose
-    std::vector<Run> runs_;
-    std::vector<std::uint32_t> pixels_; // of all runs, one after the other
+    Recording record(const Pose& pose, const QRect& area,
+                     const std::function<void(Painter&)>& draw);
+    void keep(Recording recording);
+
+    SpritePool& pool_;
+    std::optional<Recording> kept_;
+    std::list<Sprite*>::iterator placeInPool_; // while something is kept
 };
 
 } // namespace quibra

@@ -1,3 +1,4 @@
+#include "platform/display/renderCaches.hpp"
 #include "platform/display/stageFixture.hpp"
 
 #include <limits>
@@ -119,6 +120,29 @@ TEST_F(Drawing, ACachedGroupLooksLikeAnUncachedOneThroughEveryChange) {
         const Bitmap expected = pictureOf(plain, cached);
         EXPECT_EQ(differingPixels(pictureOf(cached, plain), expected), 0) << &change - changes;
     }
+}
+
+TEST_F(Drawing, PanningPastManyCachedGroupsKeepsTheirPixelsWithinABudget) {
+    constexpr double density = 8; // 5 MB a screen
+    Group& canvas = root.add<Group>();
+    const auto colorAtPage = [&](int page) {
+        canvas.setX(-300.0 * page);
+        return render(density).at(800, 400);
+    };
+    for (int page = 0; page < 30; ++page) {
+        Group& element = addAt<Group>(canvas, {300.0 * page + 100, 50});
+        element.add<Rect>(stage.size(), Color::grey(page));
+        element.setCached(true);
+        ASSERT_EQ(colorAtPage(page), Color::grey(page));
+    }
+    const SpritePool& sprites = stage.caches().sprites;
+    EXPECT_LE(sprites.bytesKept(), SpritePool::byteBudget);
+    EXPECT_GT(sprites.bytesKept(), SpritePool::byteBudget / 2);
+    EXPECT_EQ(colorAtPage(0), colors::black);
+
+    canvas.removeSelf();
+    graveyard.empty();
+    EXPECT_EQ(sprites.bytesKept(), 0U);
 }
 
 TEST_F(Drawing, AbsurdNumbersNeitherCrashNorSpoilTheRest) {
