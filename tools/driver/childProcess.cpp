@@ -1,5 +1,7 @@
 #include "driver/childProcess.hpp"
 
+#include "platform/host/toolkit.hpp"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@ namespace quibra {
 namespace {
 
 int exitCodeOf(const std::function<void()>& work) {
+    const Toolkit toolkit(Toolkit::Display::None);
     try {
         work();
         return 0;

@@ -14,7 +14,8 @@ struct ChildsEnd {
     std::optional<int> signal;
 };
 
-// Waits for it. If the work throws, the child prints the message and fails.
+// Waits for it. The child makes its own Toolkit, so the caller must have none. If the work
+// throws, the child prints the message and fails.
 ChildsEnd runInChildProcess(const std::function<void()>& work);
 
 // Holds a value that a child, once it has been started, reads and writes too.

@@ -59,6 +59,18 @@ std::string overflow() {
 
 } // namespace
 
+std::string smallModelWith(Kind kind) {
+    std::vector elements{container("tank", 5), pipe("flow").to("tank"), element(kind, "it")};
+    if (traitsOf(kind).inputLimit > 0)
+        elements.push_back(connector("tank", "it"));
+    if (traitsOf(kind).inputLimit > 1)
+        elements.insert(elements.end(), {auxiliary("other", 2), connector("other", "it")});
+    elements.push_back(connector("it", "flow"));
+    if (kind == Kind::Connector)
+        elements = {container("tank", 5), pipe("flow").from("tank"), connector("tank", "flow")};
+    return modelFile(elements, saved().with("_stopTime", 3));
+}
+
 std::vector<std::string> specimenModels() {
     return {everyKind(), oscillator(), overflow()};
 }

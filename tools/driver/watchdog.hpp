@@ -11,6 +11,7 @@ namespace quibra {
 class Watchdog {
 public:
     // Returns 0 if the work returns. Otherwise prints the last words and the cause, and returns 1.
+    // The work gets a Toolkit, and the caller must have none.
     static int supervise(const std::function<void(Watchdog&)>& work);
 
     // The next piece of work begins. It hangs if it takes too much processor time, which does not

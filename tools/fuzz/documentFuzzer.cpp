@@ -22,11 +22,13 @@ constexpr int framesOfRunning = 10;
 
 // The specimens as the app itself writes them, with every key, and the samples.
 std::vector<std::string> validModels() {
-    std::vector<std::string> texts;
-    for (const std::string& specimen : specimenModels()) {
-        ModelDriver app(specimen);
+    std::vector<std::string> texts = specimenModels();
+    for (const KindTraits& traits : kinds)
+        texts.push_back(smallModelWith(traits.kind));
+    for (std::string& text : texts) {
+        ModelDriver app(text);
         app.goBack();
-        texts.push_back(app.savedText());
+        text = app.savedText();
     }
     for (const std::string& sample : listAssets("sampleModels"))
         texts.push_back(readAsset(sample).value());

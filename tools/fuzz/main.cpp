@@ -2,7 +2,6 @@
 #include "fuzz/documentFuzzer.hpp"
 #include "fuzz/killCheck.hpp"
 #include "platform/core/numbers.hpp"
-#include "platform/host/toolkit.hpp"
 
 #include <iostream>
 #include <string_view>
@@ -27,7 +26,6 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     const int count = words.size() >= 2 ? parseCount(words[1]) : -1;
     const int first = words.size() >= 3 ? parseCount(words[2]) : 0;
-    const quibra::Toolkit toolkit(quibra::Toolkit::Display::None);
     if (count >= 0 && first >= 0 && words.size() <= 3 && words[0] == "documents")
         return quibra::fuzzDocuments(first, count);
     if (count >= 0 && words.size() == 2 && words[0] == "kill")

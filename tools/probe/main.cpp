@@ -19,6 +19,7 @@ struct Command {
     std::size_t operandCount;
     std::string_view summary;
     int (*run)(const ProbeOptions& options);
+    bool runsInChildProcess = false;
 
     std::string usage() const {
         return "quibra-probe " + std::string(name) + ' ' + std::string(arguments);
@@ -34,7 +35,8 @@ constexpr std::array commands{
     Command{"gallery", "DIR [--screen WxH]", 1,
             "Writes a picture of everything that the app shows.", galleryCommand},
     Command{"monkey", "[--seed N] [--gestures N]", 0,
-            "Makes random gestures, and checks the model's invariants after each.", monkeyCommand},
+            "Makes random gestures, and checks the model's invariants after each.", monkeyCommand,
+            true},
 };
 
 int printHelp() {
@@ -61,7 +63,9 @@ int dispatch(std::span<const std::string> arguments) {
     if (options.operands.size() != command->operandCount)
         return probeFailure("usage: " + command->usage(), badUsage);
 
-    const Toolkit toolkit(Toolkit::Display::None);
+    std::optional<Toolkit> toolkit;
+    if (!command->runsInChildProcess)
+        toolkit.emplace(Toolkit::Display::None);
     return command->run(options);
 }
 

@@ -71,6 +71,8 @@ void QuibraEngine::discardModel() {
 
 void QuibraEngine::deleteModel() {
     discardModel();
+    // A run that was left a moment ago has not swept its liquid away yet, and now never will.
+    fluidInfra().makeParticleSystem();
     canvas_.view().set({});
     canvas_.view().forgetPosZoomValues();
 }

@@ -104,6 +104,14 @@ TEST(PlayScene, OffersARestartAndAWayBackAfterTooManyParticles) {
     EXPECT_EQ(app.app().scenes.currentSceneName(), sceneNames::editScene);
 }
 
+TEST(PlayScene, ADoubleTapOnBackCarriesNoLiquidIntoTheLibrary) {
+    auto app = fillingTank();
+    app.playToEnd();
+    app.doubleTap(app.centreOf("back"));
+    ASSERT_TRUE(app.waitForScene(sceneNames::modelLibrary));
+    EXPECT_EQ(app.engine().fluidInfra().getParticleCount(), 0);
+}
+
 // Frames from the tap on play: the wait takes 120, the 40 steps 80, and the liquid's rest 21.
 class AtEachMoment : public TestWithParam<int> {
 protected:

@@ -74,6 +74,13 @@ void typeEntry(Hand& hand) {
     hand.type(entry + (random.chance(0.6) ? "\n" : ""));
 }
 
+void fillInField(Hand& hand) {
+    std::vector<DisplayObject*> fields = showingObjects(hand.driver().stage().root());
+    std::erase_if(fields, [](const auto* object) { return !object->name().ends_with(" field"); });
+    if (!fields.empty() && hand.tapNamed(std::string(hand.random().pick(fields)->name())))
+        typeEntry(hand);
+}
+
 void pressKey(Hand& hand) {
     const std::string name = hand.random().pick(editingKeys);
     hand.tell("press " + name);
@@ -115,6 +122,15 @@ void fitView(Hand& hand) {
     hand.tapNamed("fit");
 }
 
+void openSettings(Hand& hand) {
+    hand.tapNamed("settings");
+}
+
+void holdDelete(Hand& hand) {
+    if (const auto button = hand.find("delete"))
+        hand.hold(*button, hand.random().between(900, 1200) * 1ms);
+}
+
 void expandGraph(Hand& hand) {
     hand.tapNamed("graph");
     hand.tapNamed("pause");
@@ -145,6 +161,7 @@ constexpr std::array gestures{
     Gesture{restFinger,     { 2,      3,     3,    3,  2,     1}},
     Gesture{turnWheel,      { 2,      1,     2,    2,  1,     1}},
     Gesture{typeEntry,      { 1,    0.5,     1,  0.5, 70,     1}},
+    Gesture{fillInField,    { 0,      0,    25,    0, 10,     0}},
     Gesture{pressKey,       { 1,    0.5,     1,  0.5,  8,     1}},
     Gesture{wait,           { 2,      2,     2,   12,  2,     8}},
     Gesture{suspend,        { 1,      1,     1,    1,  2,     1}},
@@ -159,6 +176,8 @@ constexpr std::array gestures{
     Gesture{deleteElement,  { 0,      4,     0,    0,  0,     0}},
     Gesture{undoOrRedo,     { 0,      4,     0,    0,  0,     0}},
     Gesture{fitView,        { 0,      3,     0,    0,  0,     0}},
+    Gesture{openSettings,   { 0,      1,     0,    0,  0,     0}},
+    Gesture{holdDelete,     { 0,      2,     0,    0,  0,     0}},
     Gesture{playModel,      { 0,      4,     0,    0,  0,     0}},
     Gesture{expandGraph,    { 0,      0,     0,    4,  0,     0}},
 };

@@ -70,6 +70,15 @@ TEST(Pipe, AnAttachByTheVeryLastMoveIsInThatGesturesSnapshot) {
     EXPECT_EQ(endsOf(app), ">tank");
 }
 
+TEST(Pipe, AFormulaThatShowsItWidensWhenItsTanksMoveApart) {
+    auto app = editing({smallTank("a", -0.2), smallTank("b", 0.2), pipe("p").from("a").to("b"),
+                        element(Kind::Addition, "+"), connector("p", "+")});
+    const double before = app.element("+").size().width;
+    dragBy(app, "b", {150, 0});
+    EXPECT_GT(app.element("+").size().width, before + 10);
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Pipe, StretchedOntoASecondTankItSpansTheGapAndKeepsThatWidthUntilItLetsGo) {
     auto app = editing({smallTank("a", -0.3), smallTank("b", 0.3), pipe("p").from("a")});
     resizeBy(app, "p", {250, 0});
