@@ -110,6 +110,12 @@ bool isSetByLoading(const Json& record, const std::string& key) {
            ((key == "handleXDir" || key == "handleYDir") && !record.contains(key));
 }
 
+// Loading drops a container's flag that is false, which means the same as none.
+Json valueIn(const Json& record, const std::string& key) {
+    const bool isFlag = key == "hasLid" || key == "canGoNegative";
+    return record.value(key, isFlag ? Json(false) : Json());
+}
+
 // The copy is built on the same canvas, and gone again before a frame can see it.
 ModelDocument loadedAndSaved(App& app, ModelDocument document) {
     Model copy(document.settings, app.ui.runtime.graveyard);
@@ -136,8 +142,8 @@ void checkRoundTrip(App& app, Findings& findings) {
         Json keys = again["_elements"][i];
         keys.update(records[i]);
         for (const auto& [key, value] : keys.items()) {
-            const Json before = records[i].value(key, Json());
-            const Json after = again["_elements"][i].value(key, Json());
+            const Json before = valueIn(records[i], key);
+            const Json after = valueIn(again["_elements"][i], key);
             if (!isSetByLoading(records[i], key) && !agree(before, after))
                 findings.expect(false, keys["title"],
                                 key + " changes from " + before.dump() + " to " + after.dump());

@@ -1,15 +1,13 @@
 #include "platform/controls/sectionedList.hpp"
 
-#include "platform/runtime.hpp"
-
 namespace quibra {
 
 SectionedList::SectionedList(Stage& stage, Runtime& runtime, Size size, double topPadding,
                              double bottomPadding)
-    : ScrollView(stage, runtime, size, Axis::Vertical), windowSize_(size),
-      bottomPadding_(bottomPadding), rowsEnd_(topPadding), rowLayer_(content().add<Group>()),
+    : ScrollView(stage, runtime, size, Axis::Vertical), bottomPadding_(bottomPadding),
+      rowsEnd_(topPadding), rowLayer_(content().add<Group>()),
       headerLayer_(content().add<Group>()) {
-    runtime.enterFrame.connect(*this, [this] { pinHeaders(); });
+    offsetChanged.connect(*this, [this] { pinHeaders(); });
 }
 
 void SectionedList::addHeader(double height, const DrawRow& draw) {
@@ -22,14 +20,13 @@ void SectionedList::addRow(double height, const DrawRow& draw) {
 }
 
 void SectionedList::scrollToRow(std::size_t index, Duration time) {
-    const double furthest = std::max(0.0, rowsEnd_ + bottomPadding_ - windowSize_.height);
-    scrollTo(std::min(rowTops_.at(index), furthest), time);
+    scrollTo(rowTops_.at(index), time);
 }
 
 Group& SectionedList::append(Group& parent, double height, const DrawRow& draw) {
     auto& row = parent.add<Group>();
     row.setY(rowsEnd_);
-    draw(row, {windowSize_.width, height});
+    draw(row, {size().width, height});
     rowTops_.push_back(rowsEnd_);
     rowsEnd_ += height;
     setContentLength(rowsEnd_ + bottomPadding_);

@@ -32,7 +32,6 @@ private:
     Group& append(Group& parent, double height, const DrawRow& draw);
     void pinHeaders();
 
-    Size windowSize_;
     double bottomPadding_;
     double rowsEnd_;
     Group& rowLayer_;

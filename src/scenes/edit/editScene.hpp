@@ -5,7 +5,7 @@
 #include "modules/registrationReminder.hpp"
 #include "scenes/edit/editTools.hpp"
 #include "scenes/screenServices.hpp"
-#include "scenes/settingsOverlay.hpp"
+#include "scenes/settings/settingsOverlay.hpp"
 
 namespace quibra {
 

@@ -55,6 +55,12 @@ void FieldReader::sign(const char* key, std::optional<int>& field) const {
 }
 
 void FieldReader::boolean(const char* key, bool& field) const {
+    std::optional<bool> given;
+    boolean(key, given);
+    field = given.value_or(field);
+}
+
+void FieldReader::boolean(const char* key, std::optional<bool>& field) const {
     if (const Json& value = at(key); value.is_boolean())
         field = value.get<bool>();
 }
@@ -115,8 +121,9 @@ void FieldWriter::sign(const char* key, std::optional<int> field) const {
         object_[key] = *field;
 }
 
-void FieldWriter::boolean(const char* key, bool field) const {
-    object_[key] = field;
+void FieldWriter::boolean(const char* key, std::optional<bool> field) const {
+    if (field)
+        object_[key] = *field;
 }
 
 void FieldWriter::mark(const char* key, bool field) const {

@@ -30,6 +30,7 @@ public:
     void sign(const char* key, std::optional<int>& field) const;
     // Stored as true or false; as true or nothing; and as 1 or 0.
     void boolean(const char* key, bool& field) const;
+    void boolean(const char* key, std::optional<bool>& field) const;
     void mark(const char* key, bool& field) const { boolean(key, field); }
     void bit(const char* key, bool& field) const;
     void text(const char* key, std::string& field) const;
@@ -66,7 +67,7 @@ public:
     void numbers(const char* key, const std::vector<double>& field, Range) const;
     void point(const char* xKey, const char* yKey, std::optional<Point> field, Range) const;
     void sign(const char* key, std::optional<int> field) const;
-    void boolean(const char* key, bool field) const;
+    void boolean(const char* key, std::optional<bool> field) const;
     void mark(const char* key, bool field) const;
     void bit(const char* key, bool field) const;
     void text(const char* key, const std::optional<std::string>& field) const;

@@ -62,7 +62,7 @@ void size(const auto& io, Size& sizeF) {
 
 void vessel(const auto& io, VesselRecord& vessel) {
     size(io, vessel.sizeF);
-    io.mark("canGoNegative", vessel.canGoNegative);
+    io.boolean("canGoNegative", vessel.canGoNegative);
     io.color("liquidColor", vessel.liquidColor);
     io.derived("liquidCalibration", 1.0);
 }
@@ -74,7 +74,7 @@ void levels(const auto& io, Levels& levels) {
 
 void own(const auto& io, ContainerRecord& container) {
     vessel(io, container.vessel);
-    io.mark("hasLid", container.hasLid);
+    io.boolean("hasLid", container.hasLid);
     io.titles("inflows", container.inflows);
     io.titles("outflows", container.outflows);
 }

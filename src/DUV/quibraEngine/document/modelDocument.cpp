@@ -29,6 +29,14 @@ void reconcile(ElementRecord& record) {
         record.node.handleYDir = record.node.handleYDir.value_or(-1);
     }
 
+    // A container's flag that is false reads as one that was never given.
+    if (auto* container = std::get_if<ContainerRecord>(&record.own)) {
+        for (std::optional<bool>* flag : {&container->hasLid, &container->vessel.canGoNegative}) {
+            if (*flag == false)
+                flag->reset();
+        }
+    }
+
     // A key that names no icon is drawn as text, in the circle and in every formula.
     if (auto* auxiliary = std::get_if<AuxiliaryRecord>(&record.own))
         auxiliary->iconKey = std::string(firstBytes(auxiliary->iconKey, longestIconKey));

@@ -46,13 +46,14 @@ struct NodeRecord {
 // What containers and pipes share.
 struct VesselRecord {
     Size sizeF;
-    bool canGoNegative = false;
+    // Like `hasLid` it has no value, which counts as false, until a file or the user gives one.
+    std::optional<bool> canGoNegative;
     Color liquidColor = Color::hex(0xE91E63);
 };
 
 struct ContainerRecord {
     VesselRecord vessel{{0.35, 0.25}};
-    bool hasLid = false;
+    std::optional<bool> hasLid;
     std::vector<std::string> inflows;
     std::vector<std::string> outflows;
 };

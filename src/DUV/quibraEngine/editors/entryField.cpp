@@ -43,8 +43,7 @@ void EntryField::editorSaid(EditPhase phase) {
         const std::string entry = textField_->text();
         textField_.remove();
         inputText_.setVisible(true);
-        if (entry != text_)
-            entered.emit(entry);
+        entered.emit(entry);
     }
 }
 

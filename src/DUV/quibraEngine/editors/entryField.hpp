@@ -30,7 +30,6 @@ public:
     // Raises nothing.
     void setValue(std::string text);
 
-    bool isEditable() const { return isEditable_; }
     // Taking it away ends an edit under way, which still counts.
     void setEditable(bool editable);
     // What a tap does.
@@ -38,8 +37,8 @@ public:
 
     // After every keystroke that changes the editor's text.
     Signal<TextEditor&> typed;
-    // An edit has ended with another text than it began with. The field goes on showing the old
-    // one until a listener sets the new.
+    // An edit has ended with this text. The field goes on showing the old one until a listener
+    // sets the new.
     Signal<const std::string&> entered;
 
 private:

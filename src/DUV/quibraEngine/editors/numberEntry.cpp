@@ -66,10 +66,10 @@ void numericFieldListener(EntryField& field, const Ui& ui, NumberStyle style, co
     }
     field.entered.connect(owner,
                           [&field, style, accept = std::move(accept)](const std::string& text) {
-                              if (const auto number = readEntry(text, style)) {
+                              if (readEntry(text, style))
                                   field.setValue(tidied(text));
+                              if (const auto number = readEntry(field.text(), style))
                                   accept(*number);
-                              }
                           });
 }
 

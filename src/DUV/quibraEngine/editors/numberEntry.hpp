@@ -29,8 +29,8 @@ Keyboard numberKeyboard(const SystemInfo& system, NumberStyle style);
 // what passes a check now also passes it when the file is read.
 std::optional<double> readEntry(std::string_view text, NumberStyle style);
 
-// Tidies and checks the field's text at every keystroke, except on an Android device. An entry that
-// is a number stays in the field and is handed on; any other is dropped.
+// Tidies and checks the field's text at every keystroke, except on an Android device. At the end an
+// entry that is no number gives way to the earlier text, and the field's number is handed on.
 void numericFieldListener(EntryField& field, const Ui& ui, NumberStyle style, const Owner& owner,
                           std::function<void(double)> accept);
 

@@ -96,6 +96,8 @@ void PropertyRows::addContainerRows(Container& container) {
     const auto showLid = [&lid, &container] {
         lid.show(container.hasLid(), container.canGoNegative());
     };
+    // Being shown settles a lid that no file has given.
+    container.setHasLid(container.hasLid());
     showLid();
     negative.flipped.connect(container, [&container, showLid](bool on) {
         container.setCanGoNegative(on);

@@ -6,7 +6,7 @@ namespace quibra {
 
 PanelMetrics::PanelMetrics(const ScaleManager& screen)
     : sW(screen.sW), panelWidth(sidePanelShare * sW), panelHeight(screen.sH),
-      separatorWidth(0.9 * panelWidth), separatorHeight(0.002 * sW),
+      separatorWidth(0.9 * panelWidth), separatorHeight(std::max(1.0, std::round(0.002 * sW))),
       titleFontSize(std::max(14.0, 0.02 * screen.sH)),
       inputFontSize(std::max(16.0, 0.025 * screen.sH)) {}
 

@@ -20,7 +20,7 @@ struct PanelMetrics {
     double panelHeight;
     // Also the width of labels, bars and fields.
     double separatorWidth;
-    double separatorHeight;
+    double separatorHeight; // in whole points, so that all lines are drawn equally thick
     double titleFontSize;
     double inputFontSize;
 };

@@ -17,7 +17,7 @@ public:
     Color liquidColor() const { return vessel_.liquidColor; }
     // Particles that exist keep their colour.
     void setColor(Color color) { vessel_.liquidColor = color; }
-    bool canGoNegative() const { return vessel_.canGoNegative; }
+    bool canGoNegative() const { return vessel_.canGoNegative.value_or(false); }
     virtual void setCanGoNegative(bool allowed) { vessel_.canGoNegative = allowed; }
 
     void showHandles() override;
@@ -29,7 +29,8 @@ protected:
 
     const VesselRecord& vessel() const { return vessel_; }
     Image& picture() const { return picture_; }
-    // The picture at the path, with this vessel's proportions and mirroring.
+    // The picture at the path, with this vessel's proportions and mirroring. The vessel's own
+    // picture would be too faint at the size of a symbol.
     Symbol symbolFrom(std::string path) const;
     // Of the invisible walls that hold the liquid.
     double wallThickness() const;

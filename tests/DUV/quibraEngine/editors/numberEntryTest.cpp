@@ -64,12 +64,14 @@ TEST(NumberEntry, WaitsForTheEndOfTheEditOnAnAndroidDevice) {
     EXPECT_THAT(app.toasts(), IsEmpty());
 }
 
-TEST(NumberEntry, LeavesANumberAloneThatIsOnlyLookedAt) {
-    auto app = editing({container("tank").withJson("_initValue", "-0.12345678901234568")});
-    openEditor(app, "tank");
-    tapRow(app, "Initial Amount field");
-    app.pressKey({.name = "return"});
-    EXPECT_EQ(app.element("tank").initValue(), -0.12345678901234568);
+TEST(NumberEntry, TheEarlierNumberGoesThroughTheRowsRuleAgain) {
+    for (const char* entry : {"-5", "oops"}) {
+        auto app = editing({container("tank", -5)});
+        openEditor(app, "tank");
+        enter(app, "Initial Amount", entry);
+        EXPECT_EQ(app.element("tank").initValue(), 0) << entry;
+        EXPECT_EQ(shownIn(app, "Initial Amount"), "0") << entry;
+    }
 }
 
 } // namespace

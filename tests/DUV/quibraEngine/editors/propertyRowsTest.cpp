@@ -205,6 +205,25 @@ TEST(PropertyRows, GoingNegativeAllowsNegativeAmountsAndLocksTheLidOn) {
     EXPECT_FALSE(tank.hasLid());
 }
 
+TEST(PropertyRows, AFlagThatWasSwitchedOffIsSavedAsFalse) {
+    for (const Kind kind : {Kind::Container, Kind::Pipe}) {
+        const bool isTank = kind == Kind::Container;
+        auto app = editingOne(kind);
+        EXPECT_FALSE(recordOfIt(app).contains("hasLid"));
+        openEditor(app, "it");
+        EXPECT_EQ(recordOfIt(app)["hasLid"], isTank ? Json(false) : Json());
+        EXPECT_FALSE(recordOfIt(app).contains("canGoNegative"));
+        tapRow(app, "Can go negative");
+        tapRow(app, "Can go negative");
+        EXPECT_EQ(recordOfIt(app)["canGoNegative"], false);
+        EXPECT_TRUE(isSound(app));
+
+        closeEditor(app);
+        reopen(app);
+        EXPECT_EQ(recordOfIt(app)["canGoNegative"], isTank ? Json() : Json(false));
+    }
+}
+
 TEST(PropertyRows, AValueThatComesFromAnInputCannotBeTyped) {
     auto app = editing({auxiliary("source"), auxiliary("copy"), connector("source", "copy")});
     openEditor(app, "copy");

@@ -28,7 +28,7 @@ Container::Container(const ElementContext& context, const ElementRecord& record)
     addTitle();
     addValueLabel();
     redrawTitle();
-    fittings_.showLid(hasLid_);
+    fittings_.showLid(hasLid());
     showSignOf(initValue());
     makeFrame();
 }
@@ -44,7 +44,7 @@ Point Container::getConnectorPoint(double angle) const {
 }
 
 Symbol Container::symbolForOperator() const {
-    return symbolFrom(glassPicture);
+    return symbolFrom("images/containerSymbol.png");
 }
 
 std::vector<Node*> Container::upstream() const {
@@ -112,7 +112,7 @@ void Container::countSetValue(double expected) {
 }
 
 void Container::checkForUndefinedFlows() {
-    if (doCorrection_ && !hasLid_ && !canGoNegative() && liquid_.touchesRim())
+    if (doCorrection_ && !hasLid() && !canGoNegative() && liquid_.touchesRim())
         doCorrection_ = false;
 }
 
@@ -164,7 +164,7 @@ std::vector<Pipe*> Container::pipes() const {
 
 void Container::makeFrame() {
     liquid_.makeFrame(
-        {box(), node().yDir, hasLid_, wallThickness(), context().fluidInfra.particleRadius()});
+        {box(), node().yDir, hasLid(), wallThickness(), context().fluidInfra.particleRadius()});
 }
 
 void Container::rebuildAndPlacePipes() {

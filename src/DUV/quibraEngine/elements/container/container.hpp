@@ -22,7 +22,7 @@ public:
     const std::vector<Pipe*>& inflows() const { return inflows_; }
     const std::vector<Pipe*>& outflows() const { return outflows_; }
 
-    bool hasLid() const { return hasLid_; }
+    bool hasLid() const { return hasLid_.value_or(false); }
     void setHasLid(bool hasLid);
     // Allowing it also puts the lid on.
     void setCanGoNegative(bool allowed) override;
@@ -64,7 +64,7 @@ private:
     void showSignOf(double stock);
     int particlesOnTheWay() const;
 
-    bool hasLid_;
+    std::optional<bool> hasLid_;
     std::vector<Pipe*> inflows_;
     std::vector<Pipe*> outflows_;
     TankFittings fittings_;

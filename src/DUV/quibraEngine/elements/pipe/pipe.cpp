@@ -27,7 +27,7 @@ Pipe::Pipe(const ElementContext& context, const ElementRecord& record)
       source_{1, &Container::outflows_, std::get<PipeRecord>(record.own).sourceF},
       sink_{-1, &Container::inflows_, std::get<PipeRecord>(record.own).sinkF},
       liquid_(context.fluidInfra, context.ui.runtime.random) {
-    Pipe::setCanGoNegative(canGoNegative());
+    refreshPipeImage();
     addTitle();
     addValueLabel();
     redrawTitle();
@@ -46,12 +46,16 @@ Point Pipe::getConnectorPoint(double angle) const {
 }
 
 Symbol Pipe::symbolForOperator() const {
-    return symbolFrom(oneWayPicture);
+    return symbolFrom("images/pipeSymbol.png");
 }
 
 void Pipe::setCanGoNegative(bool allowed) {
     Vessel::setCanGoNegative(allowed);
-    picture().setPath(allowed ? twoWayPicture : oneWayPicture);
+    refreshPipeImage();
+}
+
+void Pipe::refreshPipeImage() {
+    picture().setPath(canGoNegative() ? twoWayPicture : oneWayPicture);
 }
 
 void Pipe::showHandles() {

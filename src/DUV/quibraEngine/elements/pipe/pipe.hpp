@@ -68,6 +68,7 @@ private:
     void unlink() override;
     void end() override;
 
+    void refreshPipeImage();
     void link(End& end, Container* container);
     void letGo();
     std::vector<Container*> touchedContainers() const;

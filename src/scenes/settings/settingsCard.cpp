@@ -1,4 +1,4 @@
-#include "scenes/settingsCard.hpp"
+#include "scenes/settings/settingsCard.hpp"
 
 #include "DUV/quibraEngine/editors/entryField.hpp"
 #include "DUV/quibraEngine/editors/row.hpp"
@@ -8,7 +8,7 @@
 #include "platform/controls/radioGroup.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/core/strings.hpp"
-#include "scenes/swatchLine.hpp"
+#include "scenes/settings/swatchLine.hpp"
 
 namespace quibra {
 namespace {
@@ -82,10 +82,9 @@ Group& SettingsCard::makeTimeModule(Model& model, std::string label, double Mode
     field.setValue(numberText(model.settings.*time));
     effects::onTap(valueBkg, field, [&field] { field.beginEdit(); });
     field.entered.connect(model, [&field, &model, time, rule](const std::string& entry) {
-        if (const auto number = parseNumber(trimmed(entry))) {
-            model.settings.*time = rule(model.settings, *number);
-            field.setValue(numberText(model.settings.*time));
-        }
+        double& stored = model.settings.*time;
+        stored = rule(model.settings, parseNumber(trimmed(entry)).value_or(stored));
+        field.setValue(numberText(stored));
     });
     return row;
 }

@@ -1,8 +1,8 @@
-#include "scenes/settingsOverlay.hpp"
+#include "scenes/settings/settingsOverlay.hpp"
 
 #include "DUV/quibraEngine/quibraEngine.hpp"
 #include "modules/effects.hpp"
-#include "scenes/settingsCard.hpp"
+#include "scenes/settings/settingsCard.hpp"
 
 namespace quibra {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/swatchLine.hpp"
+#include "scenes/settings/swatchLine.hpp"
 
 #include "DUV/smoothStroke.hpp"
 #include "modules/placing.hpp"
