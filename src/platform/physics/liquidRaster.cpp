@@ -17,6 +17,16 @@ Channels blend(Channels from, Channels to, float share) {
     return from + (to - from) * share;
 }
 
+// With room to grow: a spreading liquid needs a little more in each frame, and fresh memory is
+// slow.
+template <class T>
+void refillWithZeros(std::vector<T>& buffer, std::size_t size) {
+    buffer.clear();
+    if (size > buffer.capacity())
+        buffer.reserve(2 * size);
+    buffer.resize(size);
+}
+
 } // namespace
 
 LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
@@ -68,13 +78,13 @@ void LiquidRaster::fitGrid() {
     firstRow_ = top.y / places - 1;
     columns_ = right.x / places - firstColumn_ + side + 1;
     rows_ = bottom.y / places - firstRow_ + side + 1;
-    nodes_.assign(std::size_t(columns_) * rows_, Node{});
+    refillWithZeros(nodes_, std::size_t(columns_) * rows_);
 
     const int cell = stamps_.cellSize();
     corner_ = Point{double(firstColumn_ + 1 - side), double(firstRow_ + 1 - side)} * cell;
     bitmap_.width = (columns_ - 1) * cell;
     bitmap_.height = (rows_ - 1) * cell;
-    bitmap_.pixels.assign(std::size_t(bitmap_.width) * bitmap_.height, 0);
+    refillWithZeros(bitmap_.pixels, std::size_t(bitmap_.width) * bitmap_.height);
 }
 
 // More drops in a small square than free liquid ever has there count as one. Otherwise the fringes
