@@ -93,6 +93,10 @@ Size EditorWidget::textSize() const {
     return Size{document()->idealWidth(), height} * pointsPerPixel_;
 }
 
+double EditorWidget::lineHeight() const {
+    return fontMetrics().lineSpacing() * pointsPerPixel_;
+}
+
 Box EditorWidget::caret() const {
     const QRectF caret =
         cursorRect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value());

@@ -21,6 +21,7 @@ public:
     bool isBlank() const;
 
     Size textSize() const;
+    double lineHeight() const;
     // A box of no width.
     quibra::Box caret() const;
     void placeCaret(Point at, bool extendSelection);

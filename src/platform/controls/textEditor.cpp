@@ -79,7 +79,14 @@ private:
 
 Box TextEditor::Native::textArea() const {
     const double inset = options.inset.value_or(options.fontSize * 0.4);
-    return bounds().widened(-inset, options.isMultiLine ? -inset : 0);
+    Box area = bounds().widened(-inset, 0);
+    if (options.isMultiLine) {
+        // Room for whole lines only, so that too long a text is not cut through its letters.
+        const double spare = std::fmod(area.height(), widget.lineHeight());
+        area.top += std::min(inset, spare);
+        area.bottom -= std::max(0.0, spare - inset);
+    }
+    return area;
 }
 
 void TextEditor::Native::takeFocus() {

@@ -24,8 +24,8 @@ struct LabelPlace {
     Size room;
 };
 
-constexpr LabelPlace belowLeft{anchors::bottomLeft, {0, 0.3}, anchors::topLeft, {1, 0.7}};
-constexpr LabelPlace belowRight{anchors::bottomRight, {0, 0.3}, anchors::topRight, {1, 0.7}};
+constexpr LabelPlace belowLeft{anchors::bottomLeft, {0, 0.3}, anchors::topLeft, {1.5, 0.7}};
+constexpr LabelPlace belowRight{anchors::bottomRight, {0, 0.3}, anchors::topRight, {1.5, 0.7}};
 constexpr LabelPlace besideBottom{anchors::bottomLeft, {-0.2, 0}, anchors::bottomRight, {0.75, 2}};
 constexpr LabelPlace besideTop{anchors::topLeft, {-0.2, 0}, anchors::topRight, {0.75, 2}};
 
