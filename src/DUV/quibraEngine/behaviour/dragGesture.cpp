@@ -13,8 +13,9 @@ DragGesture::DragGesture(Canvas& canvas) : canvas_(canvas) {
     canvas.ui().runtime.input.touchFinished.connect(*this, [this](const TouchEvent& touch) {
         if (!drag_ || drag_->finger != touch.id)
             return;
-        // A node that the drag has deleted took its own snapshot.
-        const bool takesSnapshot = drag_->node && isPastThreshold(touch);
+        // A node that the drag has deleted took its own snapshot. One that was moved and brought
+        // back may still have changed: a pipe has let go or taken hold on the way.
+        const bool takesSnapshot = drag_->node && (drag_->isMoving || isPastThreshold(touch));
         stop();
         if (takesSnapshot)
             canvas_.edited.emit();

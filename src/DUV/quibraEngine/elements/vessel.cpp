@@ -28,10 +28,6 @@ Symbol Vessel::symbolFrom(std::string path) const {
     return PictureSymbol{std::move(path), size(), mirror()};
 }
 
-double Vessel::wallThickness() const {
-    return context().coordinates.getScreenDim(0.02);
-}
-
 void Vessel::setSize(Size size) {
     const auto fraction = [this](double length) {
         return std::clamp(context().coordinates.getRelativeF(length), smallestSizeF, largestSizeF);

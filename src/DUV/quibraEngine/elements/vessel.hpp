@@ -32,8 +32,6 @@ protected:
     // The picture at the path, with this vessel's proportions and mirroring. The vessel's own
     // picture would be too faint at the size of a symbol.
     Symbol symbolFrom(std::string path) const;
-    // Of the invisible walls that hold the liquid.
-    double wallThickness() const;
 
     // Keeps within the sizes that a document is believed.
     void setSize(Size size);

@@ -187,8 +187,6 @@ void Simulation::beginStep() {
     isChainAlive_ = state_ == RunState::Running;
     if (!isChainAlive_)
         return;
-    if (model_->timeCount > model_->settings.stopTime)
-        return endOfSimProtocol();
     runArray_.moveLiquid();
     after(hop, [this] { finishStep(); });
 }
@@ -197,7 +195,8 @@ void Simulation::finishStep() {
     const double time = model_->timeCount += timeStep;
     runArray_.finishStep();
     showTime(roundHalfUp(time, 2));
-    if (time >= model_->settings.stopTime)
+    // A time so great that a step is lost in its rounding would never reach the stop time.
+    if (time >= model_->settings.stopTime || time + timeStep == time)
         return endOfSimProtocol();
     if (quibraCrashCheck())
         return quibraCrashWarning();

@@ -70,6 +70,18 @@ TEST(Pipe, AnAttachByTheVeryLastMoveIsInThatGesturesSnapshot) {
     EXPECT_EQ(endsOf(app), ">tank");
 }
 
+TEST(Pipe, AnAttachIsInASnapshotAlsoIfTheFingerGoesBackToItsStart) {
+    auto app = editing({smallTank("tank", 0), pipe("p").at(-0.3, 0)});
+    const Point start = app.pointOn("p");
+    app.press(start);
+    app.slide(app.pointOn("tank"));
+    app.slide(start);
+    app.release();
+    EXPECT_EQ(endsOf(app), ">tank");
+    app.engine().undo();
+    EXPECT_EQ(endsOf(app), ">");
+}
+
 TEST(Pipe, AFormulaThatShowsItWidensWhenItsTanksMoveApart) {
     auto app = editing({smallTank("a", -0.2), smallTank("b", 0.2), pipe("p").from("a").to("b"),
                         element(Kind::Addition, "+"), connector("p", "+")});

@@ -55,6 +55,26 @@ TEST(RunLiquid, KeepsOffTheRimOfATankWithRoomFromAnyHeightAtAnyRate) {
     }
 }
 
+TEST(RunLiquid, RunsThroughATanksWallWithoutAGap) {
+    for (const double size : {0.008, 0.004}) {
+        auto app =
+            editing({container("tank", 0).at(0, 0), pipe("tap", 8).to("tank").at(-0.254, -0.06)},
+                    stepsOfSize(60, size));
+        startRun(app);
+        runUntil(app, 40);
+        // The glass, and as far to either side as a drop is drawn.
+        const Box tank = app.element<Container>("tank").box();
+        const Box pipe = app.element<Pipe>("tap").box();
+        const Box before{tank.left - 16, pipe.top, tank.left, pipe.bottom};
+        const Box behind{tank.left + 5, pipe.top, tank.left + 28, pipe.bottom};
+        for (int frame = 0; frame < 10; ++frame) {
+            app.frame();
+            EXPECT_GT(liquidOf(app).countInBox(before), 0) << size << ' ' << frame;
+            EXPECT_GT(liquidOf(app).countInBox(behind), 0) << size << ' ' << frame;
+        }
+    }
+}
+
 TEST(RunLiquid, AStockBelowZeroIsGreyUnderAMinusSign) {
     auto app = editing({container("debt", 20).canGoNegative().withLid(), pipe("in", 1).to("debt"),
                         pipe("out", 4).from("debt")},
@@ -89,11 +109,15 @@ TEST(RunLiquid, AnOpenTankThatOverflowsFollowsItsParticlesAndCanStillBeDrained) 
 }
 
 TEST(RunLiquid, AFloodedOpenTankKeepsOnlyWhatItHasRoomFor) {
-    auto app = editing({container("tank", 300), pipe("flood", 60).to("tank")}, steps(60));
-    runToEnd(app);
-    const auto& tank = app.element<Container>("tank");
-    EXPECT_NEAR(tank.value(), 625, 75);
-    EXPECT_NEAR(tank.particleBalance(), tank.value(), 0.05 * tank.value());
+    for (const double rate : {60, 400}) {
+        auto app =
+            editing({container("tank", 300), pipe("flood", rate).to("tank")}, steps(3600 / rate));
+        runToEnd(app);
+        const auto& tank = app.element<Container>("tank");
+        EXPECT_FALSE(tank.isCorrecting()) << rate;
+        EXPECT_NEAR(tank.value(), 625, 75);
+        EXPECT_NEAR(tank.particleBalance(), tank.value(), 0.05 * tank.value());
+    }
 }
 
 TEST(RunLiquid, AnOpenTankCountsWhatIsPouredInFromAbove) {

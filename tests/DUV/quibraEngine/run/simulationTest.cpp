@@ -48,6 +48,12 @@ TEST(Simulation, WaitsForLiquidToSettleOnlyWhereATankStartsFilled) {
     EXPECT_EQ(simulation.state(), RunState::Running);
 }
 
+TEST(Simulation, EndsWhereTheTimeIsTooGreatToAdvance) {
+    auto app = editing(bath(0), steps(1e17 + 64).with("_startTime", 1e17));
+    runToEnd(app);
+    EXPECT_THAT(app.element("bath").runData(), ElementsAre(0, 2, 2));
+}
+
 TEST(Simulation, RefusesAnUnhealthyModel) {
     auto app = editing({container("bath", 50), element(Kind::Addition, "lonely")});
     EXPECT_FALSE(app.app().simulation.prepare());

@@ -112,7 +112,7 @@ void Container::countSetValue(double expected) {
 }
 
 void Container::checkForUndefinedFlows() {
-    if (doCorrection_ && !hasLid() && !canGoNegative() && liquid_.touchesRim())
+    if (doCorrection_ && !hasLid() && !canGoNegative() && liquid_.overflows())
         doCorrection_ = false;
 }
 
@@ -163,8 +163,9 @@ std::vector<Pipe*> Container::pipes() const {
 }
 
 void Container::makeFrame() {
+    const double wallThickness = context().coordinates.getScreenDim(0.02);
     liquid_.makeFrame(
-        {box(), node().yDir, hasLid(), wallThickness(), context().fluidInfra.particleRadius()});
+        {box(), node().yDir, hasLid(), wallThickness, context().fluidInfra.particleRadius()});
 }
 
 void Container::rebuildAndPlacePipes() {

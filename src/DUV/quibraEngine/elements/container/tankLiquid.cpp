@@ -15,6 +15,9 @@ constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
 constexpr Box floorRegion{0.08, 0.84, 0.92, 0.92};
 constexpr Box restraintRegion{0, -0.1, 1, 0.2};
 
+// As a share of the capacity, which is an estimate.
+constexpr double surelyTooFull = 1.15;
+
 Box partOf(const Box& box, const Box& shares) {
     const Point from = box.at({shares.left, shares.top});
     const Point to = box.at({shares.right, shares.bottom});
@@ -49,8 +52,10 @@ int TankLiquid::balance() const {
     return system(Sign::Positive).countInBox(box) - system(Sign::Negative).countInBox(box);
 }
 
-bool TankLiquid::touchesRim() const {
-    return system(Sign::Positive).countInBox(shape_.rimBand()) > 0;
+// A flood comes in faster than the level can rise, and a short run would be over before it is up.
+bool TankLiquid::overflows() const {
+    return system(Sign::Positive).countInBox(shape_.rimBand()) > 0 ||
+           balance() > surelyTooFull * shape_.capacity();
 }
 
 void TankLiquid::correct(double stock, int onTheWay) {

@@ -28,7 +28,8 @@ public:
 
     // The positive particles, less the negative ones.
     int balance() const;
-    bool touchesRim() const;
+    // Liquid is at the rim, or there is more of it than can lie below that.
+    bool overflows() const;
 
     // Makes the liquid show a stock, of which some particles are still on their way in pipes.
     void correct(double stock, int onTheWay);

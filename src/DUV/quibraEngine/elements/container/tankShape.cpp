@@ -26,7 +26,7 @@ bool isClosedBelow(const TankShape& tank) {
 std::vector<TurnedBox> TankShape::walls() const {
     const Box faces = wallFaces(*this);
     const Point centre = box.centre();
-    const Size side{wallThickness, box.height()};
+    const Size side{partitionThickness(particleRadius), box.height()};
     const Size end{box.width(), wallThickness};
     std::vector walls{TurnedBox::anchored({faces.left, centre.y}, anchors::right, side),
                       TurnedBox::anchored({faces.right, centre.y}, anchors::left, side)};
@@ -53,7 +53,8 @@ Box TankShape::interior() const {
 
 Box TankShape::exterior() const {
     const Box faces = wallFaces(*this);
-    return {faces.left - wallThickness, box.top, faces.right + wallThickness, box.bottom};
+    const double side = partitionThickness(particleRadius);
+    return {faces.left - side, box.top, faces.right + side, box.bottom};
 }
 
 // In a small tank with small particles, those that rest on a wall lie beyond the usual margin.
@@ -74,7 +75,7 @@ double TankShape::capacity() const {
 }
 
 Point TankShape::admitted(Point point, double height) const {
-    Box room = interior().widened(-particleRadius, -particleRadius);
+    Box room = interior().widened(-particleRadius / 10, -particleRadius);
     room.top = std::max(room.top, box.top + wallThickness + particleRadius) + height;
     const auto within = [](double place, double low, double high) {
         return low <= high ? std::clamp(place, low, high) : high;

@@ -12,11 +12,17 @@ constexpr double particleArea(double radius) {
     return 2 * radius * radius;
 }
 
+// Of a wall with liquid on both sides: so thick that the two don't feel each other, and so thin
+// that a stream seems to run on through it.
+constexpr double partitionThickness(double radius) {
+    return 2 * radius;
+}
+
 struct TankShape {
     Box box;
     int yDir = 1; // -1: upside down
     bool hasLid = false;
-    double wallThickness = 0;
+    double wallThickness = 0; // of all but the sides, which are partitions
     double particleRadius = 0;
 
     // The floor, the two sides and, with a lid, the roof.
@@ -34,7 +40,7 @@ struct TankShape {
     Box rimBand() const;
     // About how many particles lie in it at rest when it is brim-full.
     double capacity() const;
-    // The nearest place to a point where new liquid is well inside, and clear of the rim also if it
+    // The nearest place to a point where new liquid is inside, and clear of the rim also if it
     // reaches that much higher.
     Point admitted(Point point, double height = 0) const;
 };

@@ -2,6 +2,7 @@
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
 
 #include "DUV/quibraEngine/elements/container/container.hpp"
+#include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
@@ -125,10 +126,14 @@ void Pipe::turn(Direction direction) {
     makeFrame();
 }
 
+double Pipe::endThickness() const {
+    return partitionThickness(context().fluidInfra.particleRadius());
+}
+
 void Pipe::makeFrame() {
     const bool reverse = direction_ == Direction::Reverse;
     liquid_.makeFrame(Bore(box(), reverse ? -node().xDir : node().xDir, exteriorOf(giver()),
-                           exteriorOf(reverse ? source() : sink()), wallThickness()));
+                           exteriorOf(reverse ? source() : sink()), endThickness()));
 }
 
 } // namespace quibra

@@ -80,6 +80,7 @@ private:
 
     Container* giver() const { return direction_ == Direction::Reverse ? sink() : source(); }
     void turn(Direction direction);
+    double endThickness() const;
     void makeFrame();
 
     End source_;

@@ -99,7 +99,7 @@ void Pipe::letGo() {
 // so that an attach belongs to the very move that caused it, and to that gesture's undo snapshot.
 std::vector<Container*> Pipe::touchedContainers() const {
     PhysicsWorld& world = context().ui.runtime.physics;
-    const Size reach{std::max(size().width - 2 * wallThickness(), 0.0), size().height / 2};
+    const Size reach{std::max(size().width - 2 * endThickness(), 0.0), size().height / 2};
     Body collisionSensor(world, {.shape = {position(), reach}, .isSensor = true});
     std::vector<Container*> touched;
     collisionSensor.onCollisionBegan(*this, [&](const BodyParams& other) {

@@ -8,9 +8,11 @@
 namespace quibra {
 namespace {
 
-// Points per second. A faster jet into a tank would climb the far wall, up to the rim.
+// Points per second. A slower jet into a tank would run down the near wall, and a faster one climb
+// the far wall, up to the rim.
 constexpr double slowestInPipe = 50;
 constexpr double fastestInPipe = 1000;
+constexpr double slowestIntoTank = 150;
 constexpr double fastestIntoTank = 260;
 constexpr double longestCrossingSeconds = 0.7;
 
@@ -25,7 +27,7 @@ constexpr double wholeParticleTolerance = 0.0001;
 } // namespace
 
 PipeLiquid::PipeLiquid(FluidInfra& fluidInfra, Random& random)
-    : fluidInfra_(fluidInfra), random_(random), speed_(slowestInPipe) {}
+    : fluidInfra_(fluidInfra), random_(random) {}
 
 void PipeLiquid::makeFrame(const Bore& bore) {
     bore_ = bore;
@@ -39,23 +41,24 @@ double PipeLiquid::createParticles(double amount, Color color) {
     const double whole = std::floor(due + wholeParticleTolerance);
     pendingParticles_ = due > whole ? due - whole : 0;
     if (amount > 0)
-        speed_ = speedFor(amount);
-    const double stride = std::min(speed_ * secondsPerStep, bore_.length());
+        lastAmount_ = amount;
+    const double stride = std::min(speedInPipe() * secondsPerStep, bore_.length());
     const double depth = std::min(depthFor(whole, stride), deepestStream * bore_.height());
-    return createStream({whole, bore_.at(0, 0.45), {stride, depth}, speed_, color});
+    return createStream({whole, bore_.at(0, 0.45), {stride, depth}, speedInPipe(), color});
 }
 
 // What the mouth can't pass wells up from the tank's floor.
 void PipeLiquid::handOver(TankLiquid& tank, Color color) {
-    const double radius = fluidInfra_.particleRadius();
-    const int arrived = fluidInfra_.particleSystem().destroyInBox(bore_.lastStretch(3 * radius));
-    const double speed = std::min(speed_, fastestIntoTank);
+    // The stream closes this gap again before it is next drawn.
+    const double gap = fluidInfra_.particleRadius() / 2 + speedInPipe() * PhysicsWorld::stepSeconds;
+    const int arrived = fluidInfra_.particleSystem().destroyInBox(bore_.lastStretch(gap));
+    const double speed = std::clamp(fillingSpeed(), slowestIntoTank, fastestIntoTank);
     const double stride = speed * secondsPerStep;
     const double rise = depthFor(1, stride);
     const double inJet = std::min<double>(arrived, std::ceil(deepestJet * bore_.height() / rise));
     const double depth = inJet * rise;
 
-    const Point start = tank.shape().admitted(bore_.at(bore_.mouth() + radius, 0.45), depth);
+    const Point start = tank.shape().admitted(bore_.at(bore_.mouth(), 0.45), depth);
     createStream({inJet, start, {stride, depth}, speed, color, ParticleKind::Viscous});
     tank.adjust(arrived - inJet);
 }
@@ -88,13 +91,15 @@ double PipeLiquid::depthFor(double particles, double stride) const {
     return particles * particleArea(fluidInfra_.particleRadius()) / stride;
 }
 
-// In step with the room that the particles need, so that a pipe looks as full at any rate. But no
-// slower than a tank ahead can wait: the liquid in the pipe is missing from its level.
-double PipeLiquid::speedFor(double particles) const {
-    const double filling =
-        70 * particles * std::pow(fluidInfra_.particleRadius(), 2) / bore_.height();
+// In step with the room that the particles need, so that a pipe looks as full at any rate.
+double PipeLiquid::fillingSpeed() const {
+    return 70 * lastAmount_ * std::pow(fluidInfra_.particleRadius(), 2) / bore_.height();
+}
+
+// No slower than a tank ahead can wait: the liquid in the pipe is missing from its level.
+double PipeLiquid::speedInPipe() const {
     const double crossing = bore_.isCapped() ? bore_.length() / longestCrossingSeconds : 0;
-    return std::clamp(std::max(filling, crossing), slowestInPipe, fastestInPipe);
+    return std::clamp(std::max(fillingSpeed(), crossing), slowestInPipe, fastestInPipe);
 }
 
 } // namespace quibra

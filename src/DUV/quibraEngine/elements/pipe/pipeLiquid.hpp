@@ -46,14 +46,15 @@ private:
     int createStream(const Stream& stream);
     // How deep that many particles lie when they share a stretch of this length.
     double depthFor(double particles, double stride) const;
-    double speedFor(double particles) const;
+    double fillingSpeed() const;
+    double speedInPipe() const;
 
     FluidInfra& fluidInfra_;
     Random& random_;
     Bore bore_;
     std::vector<Body> frame_;
     double pendingParticles_ = 0;
-    double speed_; // of the liquid that came in last
+    double lastAmount_ = 0; // of the last step in which anything came in
 };
 
 } // namespace quibra
