@@ -107,7 +107,9 @@ TEST(PlayScene, OffersARestartAndAWayBackAfterTooManyParticles) {
 TEST(PlayScene, ADoubleTapOnBackCarriesNoLiquidIntoTheLibrary) {
     auto app = fillingTank();
     app.playToEnd();
-    app.doubleTap(app.centreOf("back"));
+    flick(app, "back");
+    app.frame();
+    flick(app, "back");
     ASSERT_TRUE(app.waitForScene(sceneNames::modelLibrary));
     EXPECT_EQ(app.engine().fluidInfra().getParticleCount(), 0);
 }
