@@ -14,16 +14,11 @@ constexpr float excessLimit = 0.35F;
 
 // A wall stands in for the neighbours that a particle lacks behind it. Without that, liquid would
 // gather along the walls and creep up them.
-constexpr double wallDensity = 0.33;
+constexpr float wallDensity = 0.33F;
 
 // A weak spring between neighbours spaces drops evenly and holds streams and surfaces together.
 constexpr double springAcceleration = 7000; // points per second squared
 constexpr float restCloseness = 0.4F;
-
-// Far too small to see, but it gives coincident particles a direction in which to part.
-float nudge(int pair) {
-    return (static_cast<float>(pair & 15) - 7.5F) * 1e-6F;
-}
 
 } // namespace
 
@@ -31,63 +26,62 @@ Crowding::Crowding(double radius, double substepSeconds)
     : reach_(reachInRadii * radius),
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
-void Crowding::measure(std::span<const Point> positions, Pairs pairs, Contacts contacts) {
-    measureLinks(positions, pairs);
-    excesses_.assign(positions.size(), -restDensity);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const float density = closenesses_[i] * closenesses_[i];
-        excesses_[pairs[i].first] += density;
-        excesses_[pairs[i].second] += density;
+void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links, Contacts contacts) {
+    excesses_.assign(shifts.size(), -restDensity);
+    closenesses_.resize(links.size());
+    // Few enough to stay in the nearest cache from one loop to the next.
+    constexpr std::size_t batch = 128;
+    for (std::size_t first = 0; first < links.size(); first += batch) {
+        const std::size_t count = std::min(batch, links.size() - first);
+        measureLinks(shifts, links.subspan(first, count), std::span(closenesses_).subspan(first, count));
     }
-    for (const auto& contact : contacts) {
-        const double closeness = closenessTo(contact);
-        excesses_[contact.particle] += static_cast<float>(wallDensity * closeness * closeness);
+    const auto perReach = static_cast<float>(1 / wallReach());
+    wallClosenesses_.resize(contacts.size());
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const auto& contact = contacts[i];
+        const float closeness = std::clamp(1 - contact.distanceAfter(shifts[contact.particle]) * perReach, 0.F, 1.F);
+        wallClosenesses_[i] = closeness;
+        excesses_[contact.particle] += wallDensity * closeness * closeness;
     }
 }
 
-// Two loops, since the second can then take several pairs at a time.
-void Crowding::measureLinks(std::span<const Point> positions, Pairs pairs) {
-    const int count = static_cast<int>(pairs.size());
-    closenesses_.resize(count);
-    links_.resize(count);
-    for (int i = 0; i < count; ++i) {
-        const Point offset = positions[pairs[i].second] - positions[pairs[i].first];
-        links_[i] = {static_cast<float>(offset.x), static_cast<float>(offset.y)};
-    }
+// Three short loops, since the processor overlaps their rounds far better than those of a long one.
+void Crowding::measureLinks(std::span<const Shift> shifts, std::span<const Links> links, std::span<Closeness> closenesses) {
+    for (std::size_t i = 0; i < links.size(); ++i)
+        closenesses[i].along = links[i].offset + links[i].differenceOf(shifts);
     const auto perReach = static_cast<float>(1 / reach_);
-    for (int i = 0; i < count; ++i) {
-        const float x = links_[i].x + nudge(i);
-        const float y = links_[i].y + nudge(5 * i + 3);
-        const float distance = std::sqrt(x * x + y * y + 1e-20F);
-        const float closeness = std::max(0.0F, 1 - distance * perReach);
-        const float scale = closeness / distance;
-        closenesses_[i] = closeness;
-        links_[i] = {x * scale, y * scale};
+    for (auto& [amount, along] : closenesses) {
+        const Lanes squared = along.squaredLength() + 1e-20F;
+        const Lanes distance = lanesOf([&](int lane) { return std::sqrt(squared[lane]); });
+        amount = notBelowZero(1 - distance * perReach);
+        along = along * (amount / distance);
+    }
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const Lanes density = closenesses[i].amount * closenesses[i].amount;
+        for (int lane = 0; lane < laneCount; ++lane) {
+            excesses_[links[i].pairs[lane].first] += density[lane];
+            excesses_[links[i].pairs[lane].second] += density[lane];
+        }
     }
 }
 
-double Crowding::closenessTo(const WallContacts::Contact& contact) const {
-    return std::max(0.0, 1 - contact.distance / wallReach());
-}
-
-void Crowding::relieve(std::span<Point> positions, Pairs pairs, Contacts contacts) {
+void Crowding::relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts) {
     const float pushPerExcess = stiffness * static_cast<float>(reach_);
     pressures_.resize(excesses_.size());
     std::ranges::transform(excesses_, pressures_.begin(), [=](float excess) {
         return pushPerExcess * std::min(std::max(excess, 0.0F), excessLimit);
     });
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto [first, second] = pairs[i];
-        const float strength =
-            pressures_[first] + pressures_[second] + spring_ * (closenesses_[i] - restCloseness);
-        const Point push = Point{links_[i].x, links_[i].y} * strength;
-        positions[first] += -push;
-        positions[second] += push;
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const Lanes pressure = lanesOf([&](int lane) {
+            return pressures_[links[i].pairs[lane].first] + pressures_[links[i].pairs[lane].second];
+        });
+        const auto& [amount, along] = closenesses_[i];
+        links[i].pushApart(shifts, along * (pressure + spring_ * (amount - restCloseness)));
     }
-    const double wallStrength = wallDensity * reach_ / wallReach();
-    for (const auto& contact : contacts) {
-        const double push = pressures_[contact.particle] * wallStrength * closenessTo(contact);
-        positions[contact.particle] += contact.direction * push;
+    const auto wallStrength = static_cast<float>(wallDensity * reach_ / wallReach());
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const auto& contact = contacts[i];
+        shifts[contact.particle] += contact.direction * (pressures_[contact.particle] * wallStrength * wallClosenesses_[i]);
     }
 }
 

@@ -2,13 +2,13 @@
 // what it counts beyond the density of liquid at rest is a pressure that pushes them away.
 #pragma once
 
+#include "platform/physics/links.hpp"
 #include "platform/physics/wallContacts.hpp"
 
 namespace quibra {
 
 class Crowding {
 public:
-    using Pairs = std::span<const ParticlePair>;
     using Contacts = std::span<const WallContacts::Contact>;
 
     Crowding(double radius, double substepSeconds);
@@ -17,28 +17,26 @@ public:
     double reach() const { return reach_; }
     double wallReach() const { return reach_ / 2; }
 
-    void measure(std::span<const Point> positions, Pairs pairs, Contacts contacts);
+    // The shifts count from where the particles began the step.
+    void measure(std::span<const Shift> shifts, std::span<const Links> links, Contacts contacts);
     // By particle, how far its density lies above that at rest: about 0.1 at the floor of a tank.
     std::span<const float> excesses() const { return excesses_; }
-    // Moves the particles by one substep's push, given the pairs and contacts that were measured.
-    void relieve(std::span<Point> positions, Pairs pairs, Contacts contacts);
+    // Adds one substep's push to the shifts, given the links and contacts that were measured.
+    void relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts);
 
 private:
-    struct Link {
-        float x;
-        float y;
+    struct Closeness {
+        Lanes amount;    // from 0 at the reach to 1 where the two particles coincide
+        ShiftLanes along; // of that length, from the first to the second
     };
 
-    void measureLinks(std::span<const Point> positions, Pairs pairs);
-    double closenessTo(const WallContacts::Contact& contact) const;
+    void measureLinks(std::span<const Shift> shifts, std::span<const Links> links, std::span<Closeness> closenesses);
 
     double reach_;
     float spring_;
 
-    // By pair: its closeness, from 0 at the reach to 1 where the two coincide, and a vector of
-    // that length from the first particle to the second.
-    std::vector<float> closenesses_;
-    std::vector<Link> links_;
+    std::vector<Closeness> closenesses_; // by link
+    std::vector<float> wallClosenesses_; // by contact
 
     std::vector<float> excesses_;
     std::vector<float> pressures_; // points of push per unit of closeness

@@ -13,7 +13,7 @@ constexpr std::uint32_t visibleBits = 0xFCFCFCFC;
 
 constexpr int depth = 3; // its place in a node
 
-Channels blend(Channels from, Channels to, float share) {
+Lanes blend(Lanes from, Lanes to, float share) {
     return from + (to - from) * share;
 }
 

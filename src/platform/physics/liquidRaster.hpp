@@ -30,7 +30,7 @@ public:
 
 private:
     // Red, green and blue, each weighted by depth, and the depth.
-    using Node = Channels;
+    using Node = Lanes;
 
     struct Drop {
         int x; // in the stamps' places, from the margin's edge

@@ -21,21 +21,26 @@ public:
     void advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity);
 
 private:
-    void blendNeighbours(std::span<Particle> particles, std::span<const ParticlePair> pairs) const;
-    void takeOff(std::span<const Particle> particles, Point fall);
+    void mixColors(std::span<Particle> particles);
+    void takeOff(std::span<const Particle> particles, Shift fall);
+    void rubNeighbours();
+    Lanes nearness(const Links& links) const;
     void restrainMoves();
-    void finishMoves(Point fall);
-    void land(std::span<Particle> particles, Point fall) const;
+    void finishMoves(Shift fall);
+    void land(std::span<Particle> particles, Shift fall) const;
 
-    double viscousStrength_;
-    double substepSeconds_;
+    float viscousStrength_;
+    float substepSeconds_;
     Crowding crowding_;
     WallContacts contacts_;
+    std::vector<Links> links_;
+    std::size_t mixingTurn_ = 0;
 
-    // By particle: where it is, where it would fly to in this substep, and where it ends up.
-    std::vector<Point> starts_;
-    std::vector<Point> aims_;
-    std::vector<Point> ends_;
+    // By particle, from where it began the step: where it is, where it would fly to in this substep, and where it ends up.
+    std::vector<Shift> starts_;
+    std::vector<Shift> aims_;
+    std::vector<Shift> ends_;
+    std::vector<float> viscosities_;
 };
 
 } // namespace quibra

@@ -11,6 +11,9 @@ namespace {
 constexpr double lastCell = 1 << 30;
 // Liquid at rest gives a particle about 17 candidates.
 constexpr std::size_t candidateLimit = 32;
+// Among so many a smaller sample shows just as well that they are crammed.
+constexpr std::size_t throng = 3 * candidateLimit;
+constexpr std::size_t throngSample = candidateLimit / 2;
 
 } // namespace
 
@@ -126,21 +129,28 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
         const Point position = particles_[index].position;
         const std::size_t besideCount = beside.end - beside.begin;
         const std::size_t candidates = besideCount + below.end - below.begin;
-        const auto consider = [&](std::size_t candidate) {
-            const std::size_t other =
-                candidate + (candidate < besideCount ? beside.begin : below.begin - besideCount);
+        const auto consider = [&, pairs = pairs_.data()](std::size_t other) {
             // Written always and kept if near: a branch here could not be predicted.
             const Point offset = particles_[other].position - position;
-            pairs_[found] = {index, static_cast<std::uint32_t>(other)};
+            pairs[found] = {index, static_cast<std::uint32_t>(other)};
             found += dot(offset, offset) < reachSquared;
         };
-        if (candidates <= candidateLimit) {
-            for (std::size_t candidate = 0; candidate < candidates; ++candidate)
-                consider(candidate);
-        } else {
+        const auto considerSample = [&](std::size_t size) {
             const std::size_t first = index * 7919 % candidates;
-            for (std::size_t sample = 0; sample < candidateLimit; ++sample)
-                consider((first + sample * candidates) / candidateLimit);
+            for (std::size_t sample = 0; sample < size; ++sample) {
+                const std::size_t chosen = (first + sample * candidates) / size;
+                consider(chosen + (chosen < besideCount ? beside.begin : below.begin - besideCount));
+            }
+        };
+        if (candidates > throng) {
+            considerSample(throngSample);
+        } else if (candidates > candidateLimit) {
+            considerSample(candidateLimit);
+        } else {
+            for (const Run run : {beside, below}) {
+                for (std::size_t other = run.begin; other < run.end; ++other)
+                    consider(other);
+            }
         }
     }
     return {pairs_.data(), found};

@@ -38,7 +38,7 @@ bool ParticleSystem::create(const ParticleParams& particle) {
     const auto [red, green, blue, alpha] = particle.color;
     grid_.add({.position = particle.position,
                .velocity = tamed(particle.velocity),
-               .color = Channels{channel(red), channel(green), channel(blue), channel(alpha)},
+               .color = Lanes{channel(red), channel(green), channel(blue), channel(alpha)},
                .kind = particle.kind});
     world_.liquidChanged.emit();
     return true;

@@ -5,21 +5,26 @@ namespace {
 
 using Contact = WallContacts::Contact;
 
-Point slide(Point from, Point to, std::span<const Contact> contacts) {
+bool mayMeet(const Contact& contact, Shift from, Shift to) {
+    constexpr float roundingError = 1e-3F;
+    return std::min(contact.distanceAfter(from), contact.distanceAfter(to)) < roundingError;
+}
+
+Shift slide(Point origin, Shift from, Shift to, std::span<const Contact> contacts) {
     // A move that still meets a wall after so many turns is wedged, and is not made.
     constexpr int turns = 4;
     for (int turn = 0; turn < turns; ++turn) {
         std::optional<Wall::Hit> first;
         for (const Contact& contact : contacts) {
-            if (dot(from - to, contact.direction) < contact.distance)
+            if (!mayMeet(contact, from, to))
                 continue;
-            const auto hit = contact.wall->hit(from, to);
+            const auto hit = contact.wall->hit(origin + toPoint(from), origin + toPoint(to));
             if (hit && (!first || hit->share < first->share))
                 first = hit;
         }
         if (!first)
             return to;
-        to += first->correction;
+        to += toShift(first->correction);
     }
     return from;
 }
@@ -46,29 +51,25 @@ void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, d
         const auto known = std::ssize(contacts_);
         grid.forEachIn(wall.bounds().widened(reach, reach), [&](std::size_t index) {
             const Point gap = wall.gapTo(grid.particles()[index].position);
-            if (dot(gap, gap) <= reach * reach)
-                contacts_.push_back({static_cast<std::uint32_t>(index), &wall});
+            const double distance = std::sqrt(dot(gap, gap));
+            if (distance <= reach) {
+                contacts_.push_back({static_cast<std::uint32_t>(index), &wall,
+                                     distance > 0 ? toShift(gap / distance) : Shift{},
+                                     static_cast<float>(distance)});
+            }
         });
         std::ranges::inplace_merge(contacts_, contacts_.begin() + known, {}, &Contact::particle);
     }
 }
 
-std::span<const Contact> WallContacts::measureGaps(std::span<const Point> positions) {
-    for (Contact& contact : contacts_) {
-        const Point gap = contact.wall->gapTo(positions[contact.particle]);
-        contact.distance = std::sqrt(dot(gap, gap));
-        contact.direction = contact.distance > 0 ? gap / contact.distance : Point{};
-    }
-    return contacts_;
-}
-
-void WallContacts::confine(std::span<const Point> starts, std::span<Point> ends) const {
+void WallContacts::confine(std::span<const Particle> particles, std::span<const Shift> starts,
+                           std::span<Shift> ends) const {
     for (auto first = contacts_.begin(); first != contacts_.end();) {
         const std::uint32_t particle = first->particle;
         auto last = first + 1;
         while (last != contacts_.end() && last->particle == particle)
             ++last;
-        ends[particle] = slide(starts[particle], ends[particle], {first, last});
+        ends[particle] = slide(particles[particle].position, starts[particle], ends[particle], {first, last});
         first = last;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/physics/particleGrid.hpp"
+#include "platform/physics/shift.hpp"
 #include "platform/physics/wall.hpp"
 
 namespace quibra {
@@ -16,19 +17,21 @@ public:
     struct Contact {
         std::uint32_t particle;
         const Wall* wall;
-        // From the wall to the particle, as last measured.
-        Point direction;
-        double distance = 0;
+        // From the wall to where the particle began the step.
+        Shift direction;
+        float distance;
+
+        // Exact beside a face, and too small around a corner.
+        float distanceAfter(Shift shift) const { return distance + dot(shift, direction); }
     };
 
     // Lists the walls within `reach` of each particle.
     void find(const ParticleGrid& grid, std::span<const Wall> walls, double reach);
-    std::span<const Contact> measureGaps(std::span<const Point> positions);
     std::span<const Contact> all() const { return contacts_; }
 
     // Changes the ends of the particles' moves so that they slide along the walls that they meet.
-    // The gaps must have been measured at the starts.
-    void confine(std::span<const Point> starts, std::span<Point> ends) const;
+    void confine(std::span<const Particle> particles, std::span<const Shift> starts,
+                 std::span<Shift> ends) const;
 
 private:
     std::vector<Contact> contacts_; // ordered by particle
