@@ -18,7 +18,7 @@ constexpr float wallDensity = 0.33F;
 
 // A weak spring between neighbours spaces drops evenly and holds streams and surfaces together.
 constexpr double springAcceleration = 7000; // points per second squared
-constexpr float restCloseness = 0.4F;
+constexpr float restCloseness = 0.37F;
 
 } // namespace
 
@@ -26,27 +26,31 @@ Crowding::Crowding(double radius, double substepSeconds)
     : reach_(reachInRadii * radius),
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
-void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links, Contacts contacts) {
+void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links,
+                       Contacts contacts) {
     excesses_.assign(shifts.size(), -restDensity);
     closenesses_.resize(links.size());
     // Few enough to stay in the nearest cache from one loop to the next.
     constexpr std::size_t batch = 128;
     for (std::size_t first = 0; first < links.size(); first += batch) {
         const std::size_t count = std::min(batch, links.size() - first);
-        measureLinks(shifts, links.subspan(first, count), std::span(closenesses_).subspan(first, count));
+        measureLinks(shifts, links.subspan(first, count),
+                     std::span(closenesses_).subspan(first, count));
     }
     const auto perReach = static_cast<float>(1 / wallReach());
     wallClosenesses_.resize(contacts.size());
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const auto& contact = contacts[i];
-        const float closeness = std::clamp(1 - contact.distanceAfter(shifts[contact.particle]) * perReach, 0.F, 1.F);
+        const float closeness =
+            std::clamp(1 - contact.distanceAfter(shifts[contact.particle]) * perReach, 0.F, 1.F);
         wallClosenesses_[i] = closeness;
         excesses_[contact.particle] += wallDensity * closeness * closeness;
     }
 }
 
 // Three short loops, since the processor overlaps their rounds far better than those of a long one.
-void Crowding::measureLinks(std::span<const Shift> shifts, std::span<const Links> links, std::span<Closeness> closenesses) {
+void Crowding::measureLinks(std::span<const Shift> shifts, std::span<const Links> links,
+                            std::span<Closeness> closenesses) {
     for (std::size_t i = 0; i < links.size(); ++i)
         closenesses[i].along = links[i].offset + links[i].differenceOf(shifts);
     const auto perReach = static_cast<float>(1 / reach_);
@@ -81,7 +85,8 @@ void Crowding::relieve(std::span<Shift> shifts, std::span<const Links> links, Co
     const auto wallStrength = static_cast<float>(wallDensity * reach_ / wallReach());
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const auto& contact = contacts[i];
-        shifts[contact.particle] += contact.direction * (pressures_[contact.particle] * wallStrength * wallClosenesses_[i]);
+        shifts[contact.particle] +=
+            contact.direction * (pressures_[contact.particle] * wallStrength * wallClosenesses_[i]);
     }
 }
 

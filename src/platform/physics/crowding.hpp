@@ -26,11 +26,12 @@ public:
 
 private:
     struct Closeness {
-        Lanes amount;    // from 0 at the reach to 1 where the two particles coincide
+        Lanes amount;     // from 0 at the reach to 1 where the two particles coincide
         ShiftLanes along; // of that length, from the first to the second
     };
 
-    void measureLinks(std::span<const Shift> shifts, std::span<const Links> links, std::span<Closeness> closenesses);
+    void measureLinks(std::span<const Shift> shifts, std::span<const Links> links,
+                      std::span<Closeness> closenesses);
 
     double reach_;
     float spring_;

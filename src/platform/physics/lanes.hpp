@@ -16,4 +16,8 @@ inline Lanes notBelowZero(Lanes values) {
     return values > 0 ? values : 0;
 }
 
+inline Lanes blend(Lanes from, Lanes to, float share) {
+    return from + (to - from) * share;
+}
+
 } // namespace quibra

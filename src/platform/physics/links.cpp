@@ -25,10 +25,13 @@ void layOutLinks(std::span<const Particle> particles, std::span<const ParticlePa
             const bool isSpare = index >= pairs.size();
             const ParticlePair pair = isSpare ? ParticlePair{} : pairs[index];
             links[row].pairs[lane] = pair;
-            offsets[lane] = isSpare ? outOfReach : toShift(particles[pair.second].position - particles[pair.first].position);
+            offsets[lane] =
+                isSpare ? outOfReach
+                        : toShift(particles[pair.second].position - particles[pair.first].position);
         }
         links[row].offset = {lanesOf([&](int lane) { return offsets[lane].x; }) + nudge(row),
-                             lanesOf([&](int lane) { return offsets[lane].y; }) + nudge(5 * row + 3)};
+                             lanesOf([&](int lane) { return offsets[lane].y; }) +
+                                 nudge(5 * row + 3)};
     }
 }
 

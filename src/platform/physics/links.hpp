@@ -17,7 +17,8 @@ struct Links {
     // By pair, the second particle's value less the first's.
     ShiftLanes differenceOf(std::span<const Shift> values) const {
         const auto of = [&](std::uint32_t ParticlePair::*end) {
-            return inLanes(values[pairs[0].*end], values[pairs[1].*end], values[pairs[2].*end], values[pairs[3].*end]);
+            return inLanes(values[pairs[0].*end], values[pairs[1].*end], values[pairs[2].*end],
+                           values[pairs[3].*end]);
         };
         return of(&ParticlePair::second) - of(&ParticlePair::first);
     }

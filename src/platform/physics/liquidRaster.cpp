@@ -11,11 +11,14 @@ constexpr float bodyAlpha = 0.94F;
 // Colours that differ only in the other bits look the same.
 constexpr std::uint32_t visibleBits = 0xFCFCFCFC;
 
-constexpr int depth = 3; // its place in a node
+// A falling drop draws a tail, which joins it to the next one as the eye would. It is as long as
+// the drop's fall in the given time, at what speed it has beyond that of a wave.
+constexpr double tailSeconds = 0.06;
+constexpr double waveSpeed = 100; // points per second
+constexpr double longestTail = 5; // in particle radii, with a faint drop at each
+constexpr float tailWeight = 0.42F;
 
-Lanes blend(Lanes from, Lanes to, float share) {
-    return from + (to - from) * share;
-}
+constexpr int depth = DepthGrid::depth;
 
 // With room to grow: a spreading liquid needs a little more in each frame, and fresh memory is
 // slow.
@@ -30,7 +33,8 @@ void refillWithZeros(std::vector<T>& buffer, std::size_t size) {
 } // namespace
 
 LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
-    : stamps_(drop), edgeAlpha_(float(alphaThreshold)), edgeDepth_(-std::log(1 - edgeAlpha_)) {}
+    : stamps_(drop), edgeAlpha_(float(alphaThreshold)), edgeDepth_(-std::log(1 - edgeAlpha_)),
+      leveller_(edgeDepth_) {}
 
 void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, const View& view) {
     stamps_.setRadius(std::max(view.dropRadius, smallestDropRadius));
@@ -44,11 +48,12 @@ void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, cons
     fitGrid();
     thinOutHeaps();
     addDrops();
-    bodyColors_.resize(nodes_.size());
-    std::ranges::transform(nodes_, bodyColors_.begin(), [&](const Node& node) {
+    leveller_.level(grid_, float(stamps_.radius() / stamps_.cellSize()));
+    bodyColors_.resize(grid_.nodes.size());
+    std::ranges::transform(grid_.nodes, bodyColors_.begin(), [&](const Node& node) {
         return node[depth] >= bodyDepth ? shade(node, 1) : 0;
     });
-    for (int row = 0; row < rows_ - 1; ++row)
+    for (int row = 0; row < grid_.rows - 1; ++row)
         paintRow(row);
 }
 
@@ -56,14 +61,33 @@ void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& 
     // A drop just off the screen still reaches into it.
     const double margin = stamps_.side() / 2 * stamps_.cellSize();
     const Box seen = Box{0, 0, view.pixels.width, view.pixels.height}.widened(margin, margin);
+    const auto add = [&](Point pixel, Node weight) {
+        if (seen.contains(pixel)) {
+            drops_.push_back({static_cast<int>((pixel.x + margin) * DropStamps::placesPerPixel),
+                              static_cast<int>((pixel.y + margin) * DropStamps::placesPerPixel),
+                              weight});
+        }
+    };
+    const double spacing = stamps_.radius() / 2;
+    const double tailPerSpeed = tailSeconds * view.scale / spacing;
     for (const Particle& particle : particles) {
-        const Point pixel = view.origin + particle.position * view.scale;
-        if (particle.destroyed || !seen.contains(pixel))
+        if (particle.destroyed)
             continue;
+        const Point pixel = view.origin + particle.position * view.scale;
         const Node opaque{particle.color[0], particle.color[1], particle.color[2], 1};
-        drops_.push_back({static_cast<int>((pixel.x + margin) * DropStamps::placesPerPixel),
-                          static_cast<int>((pixel.y + margin) * DropStamps::placesPerPixel),
-                          opaque * (particle.color[3] / DropStamps::particleAlpha)});
+        const Node weight = opaque * (particle.color[3] / DropStamps::particleAlpha);
+        const double tail = std::min((particle.velocity.y - waveSpeed) * tailPerSpeed, longestTail);
+        if (tail <= 0) {
+            add(pixel, weight);
+            continue;
+        }
+        const auto faint = [&](int place) {
+            return tailWeight * float(std::min(tail + 1 - place, 1.0));
+        };
+        const Point back = particle.velocity * (-spacing / length(particle.velocity));
+        add(pixel, weight * (1 - faint(1)));
+        for (int place = 1; place < tail + 1; ++place)
+            add(pixel + back * place, weight * faint(place));
     }
 }
 
@@ -76,36 +100,39 @@ void LiquidRaster::fitGrid() {
     const int side = stamps_.side();
     firstColumn_ = left.x / places - 1;
     firstRow_ = top.y / places - 1;
-    columns_ = right.x / places - firstColumn_ + side + 1;
-    rows_ = bottom.y / places - firstRow_ + side + 1;
-    refillWithZeros(nodes_, std::size_t(columns_) * rows_);
+    grid_.columns = right.x / places - firstColumn_ + side + 1;
+    grid_.rows = bottom.y / places - firstRow_ + side + 1;
+    refillWithZeros(grid_.nodes, std::size_t(grid_.columns) * grid_.rows);
 
     const int cell = stamps_.cellSize();
     corner_ = Point{double(firstColumn_ + 1 - side), double(firstRow_ + 1 - side)} * cell;
-    bitmap_.width = (columns_ - 1) * cell;
-    bitmap_.height = (rows_ - 1) * cell;
+    bitmap_.width = (grid_.columns - 1) * cell;
+    bitmap_.height = (grid_.rows - 1) * cell;
     refillWithZeros(bitmap_.pixels, std::size_t(bitmap_.width) * bitmap_.height);
 }
 
-// More drops in a small square than free liquid ever has there count as one. Otherwise the fringes
-// of crammed drops would add up, and the liquid would swell through its walls.
+// More drops in a small square than free liquid ever has there count for less, down to one.
+// Otherwise the fringes of crammed drops would add up, and the liquid would swell through its
+// walls.
 void LiquidRaster::thinOutHeaps() {
     constexpr double squareInRadii = 0.6;
+    constexpr float fullSquare = 1.4F;
+    constexpr float fadePerDrop = 0.3F;
     const int square =
         static_cast<int>(squareInRadii * stamps_.radius() * DropStamps::placesPerPixel);
     const int left = firstColumn_ * stamps_.placesPerCell() / square;
     const int top = firstRow_ * stamps_.placesPerCell() / square;
-    const int across = columns_ * stamps_.placesPerCell() / square + 1;
-    const int down = rows_ * stamps_.placesPerCell() / square + 1;
+    const int across = grid_.columns * stamps_.placesPerCell() / square + 1;
+    const int down = grid_.rows * stamps_.placesPerCell() / square + 1;
     heapSizes_.assign(std::size_t(across) * down, 0);
-    const auto heapSize = [&](const Drop& drop) -> int& {
+    const auto heapSize = [&](const Drop& drop) -> float& {
         return heapSizes_[(drop.y / square - top) * across + drop.x / square - left];
     };
     for (const Drop& drop : drops_)
-        ++heapSize(drop);
+        heapSize(drop) += drop.weight[depth];
     for (Drop& drop : drops_) {
-        if (const int size = heapSize(drop); size > 2)
-            drop.weight /= float(size);
+        if (const float size = heapSize(drop); size > fullSquare)
+            drop.weight *= std::max(1.F, fullSquare - fadePerDrop * (size - fullSquare)) / size;
     }
 }
 
@@ -117,7 +144,7 @@ void LiquidRaster::addDrops() {
         const int top = drop.y / places - firstRow_;
         const int left = drop.x / places - firstColumn_;
         for (int row = top; row < top + side; ++row) {
-            for (Node& node : std::span(&nodes_[std::size_t(row) * columns_ + left], side))
+            for (Node& node : std::span(&grid_.at(left, row), side))
                 node += drop.weight * *stamp++;
         }
     }
@@ -126,9 +153,9 @@ void LiquidRaster::addDrops() {
 // Stretches of one colour are filled at once; only the cells between them are shaded by the pixel.
 void LiquidRaster::paintRow(int row) {
     const int cell = stamps_.cellSize();
-    const std::uint32_t* upper = &bodyColors_[std::size_t(row) * columns_];
-    const std::uint32_t* lower = upper + columns_;
-    for (int column = 0; column < columns_ - 1;) {
+    const std::uint32_t* upper = &bodyColors_[std::size_t(row) * grid_.columns];
+    const std::uint32_t* lower = upper + grid_.columns;
+    for (int column = 0; column < grid_.columns - 1;) {
         const std::uint32_t color = upper[column];
         int end = column;
         while (color != 0 && (((upper[end] ^ color) | (lower[end] ^ color)) & visibleBits) == 0)
@@ -145,8 +172,8 @@ void LiquidRaster::paintRow(int row) {
 }
 
 void LiquidRaster::shadeCell(int column, int row) {
-    const Node* upper = &nodes_[std::size_t(row) * columns_ + column];
-    const Node* lower = upper + columns_;
+    const Node* upper = &grid_.at(column, row);
+    const Node* lower = upper + grid_.columns;
     const float deepest = std::max(std::max(upper[0][depth], upper[1][depth]),
                                    std::max(lower[0][depth], lower[1][depth]));
     if (deepest < edgeDepth_ / 2)

@@ -4,6 +4,7 @@
 
 #include "platform/physics/dropStamps.hpp"
 #include "platform/physics/particle.hpp"
+#include "platform/physics/surfaceLeveller.hpp"
 
 namespace quibra {
 
@@ -29,8 +30,7 @@ public:
     Point corner() const { return corner_; }
 
 private:
-    // Red, green and blue, each weighted by depth, and the depth.
-    using Node = Lanes;
+    using Node = DepthGrid::Node;
 
     struct Drop {
         int x; // in the stamps' places, from the margin's edge
@@ -49,14 +49,13 @@ private:
     DropStamps stamps_;
     float edgeAlpha_;
     float edgeDepth_;
+    SurfaceLeveller leveller_;
 
     std::vector<Drop> drops_;
-    std::vector<int> heapSizes_;
+    std::vector<float> heapSizes_;
     int firstColumn_ = 0;
     int firstRow_ = 0;
-    int columns_ = 0;
-    int rows_ = 0;
-    std::vector<Node> nodes_;
+    DepthGrid grid_;
     std::vector<std::uint32_t> bodyColors_; // by node; 0 outside the body
 
     Bitmap bitmap_;

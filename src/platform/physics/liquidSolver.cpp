@@ -21,7 +21,7 @@ constexpr float speedLimit = 1000;
 // However hard liquid is pushed, it wells up no faster than the first of these, and once the push
 // is over it flies on upward no faster than the second.
 constexpr float wellingSpeed = 150;
-constexpr float leapingSpeed = 70;
+constexpr float leapingSpeed = 40;
 
 // Liquid under pressure rubs against the glass in front of it and behind it, which ends sloshing.
 // Drops and streams have no pressure and fall freely, and the loss stops growing at a modest speed
@@ -40,7 +40,7 @@ constexpr Ramp overlapping{0.3F, 0.6F};
 constexpr float overlapLoss = 0.95F;
 
 // The shares of their difference that the closest neighbours lose in a step.
-constexpr float waterViscosity = 0.25F;
+constexpr float waterViscosity = 0.45F;
 constexpr float colorMixing = 0.06F;
 
 // Leaves alone what was flying upward faster already.
@@ -51,7 +51,8 @@ Shift withRiseLimit(Shift move, Shift flight, float limit) {
 } // namespace
 
 LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSeconds)
-    : viscousStrength_(static_cast<float>(viscousStrength)), substepSeconds_(static_cast<float>(stepSeconds / substeps)),
+    : viscousViscosity_(std::lerp(waterViscosity, 1.F, static_cast<float>(viscousStrength))),
+      substepSeconds_(static_cast<float>(stepSeconds / substeps)),
       crowding_(radius, substepSeconds_) {}
 
 void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity) {
@@ -105,7 +106,8 @@ void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall) {
     viscosities_.resize(particles.size());
     for (std::size_t i = 0; i < particles.size(); ++i) {
         aims_[i] = toShift(particles[i].velocity);
-        viscosities_[i] = particles[i].kind == ParticleKind::Viscous ? viscousStrength_ : waterViscosity;
+        viscosities_[i] =
+            particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
     }
     for (Shift& aim : aims_)
         aim = limited(aim, speedLimit) * substepSeconds_ + fall;
@@ -114,7 +116,8 @@ void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall) {
 void LiquidSolver::rubNeighbours() {
     for (const Links& links : links_) {
         const Lanes viscosity = lanesOf([&](int lane) {
-            return std::max(viscosities_[links.pairs[lane].first], viscosities_[links.pairs[lane].second]);
+            return std::max(viscosities_[links.pairs[lane].first],
+                            viscosities_[links.pairs[lane].second]);
         });
         links.pushApart(aims_, links.differenceOf(aims_) * (nearness(links) * viscosity * -0.5F));
     }

@@ -29,14 +29,15 @@ private:
     void finishMoves(Shift fall);
     void land(std::span<Particle> particles, Shift fall) const;
 
-    float viscousStrength_;
+    float viscousViscosity_;
     float substepSeconds_;
     Crowding crowding_;
     WallContacts contacts_;
     std::vector<Links> links_;
     std::size_t mixingTurn_ = 0;
 
-    // By particle, from where it began the step: where it is, where it would fly to in this substep, and where it ends up.
+    // By particle, from where it began the step: where it is, where it would fly to in this
+    // substep, and where it ends up.
     std::vector<Shift> starts_;
     std::vector<Shift> aims_;
     std::vector<Shift> ends_;

@@ -11,9 +11,10 @@ namespace {
 constexpr double lastCell = 1 << 30;
 // Liquid at rest gives a particle about 17 candidates.
 constexpr std::size_t candidateLimit = 32;
-// Among so many a smaller sample shows just as well that they are crammed.
+// Among more than these a smaller sample will do, since the pressure is at its limit anyway. So
+// that it stays there, the particle is also paired with itself: that crowds it and pushes nothing.
 constexpr std::size_t throng = 3 * candidateLimit;
-constexpr std::size_t throngSample = candidateLimit / 2;
+constexpr std::size_t throngSample = 12;
 
 } // namespace
 
@@ -139,10 +140,12 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
             const std::size_t first = index * 7919 % candidates;
             for (std::size_t sample = 0; sample < size; ++sample) {
                 const std::size_t chosen = (first + sample * candidates) / size;
-                consider(chosen + (chosen < besideCount ? beside.begin : below.begin - besideCount));
+                consider(chosen +
+                         (chosen < besideCount ? beside.begin : below.begin - besideCount));
             }
         };
         if (candidates > throng) {
+            consider(index);
             considerSample(throngSample);
         } else if (candidates > candidateLimit) {
             considerSample(candidateLimit);

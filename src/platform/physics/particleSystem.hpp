@@ -24,7 +24,8 @@ struct ParticleParams {
 struct ParticleSystemParams {
     double radius = 1;
     double gravityScale = 1;
-    // How strongly viscous particles take on the velocity of their neighbours, from 0 to 1.
+    // How strongly viscous particles take on the velocity of their neighbours: from 0, as water
+    // does, to 1.
     double viscousStrength = 0.5;
 };
 

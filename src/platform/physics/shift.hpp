@@ -34,9 +34,12 @@ struct ShiftLanes {
 // Each shift travels as one double, which takes half the instructions of two floats.
 inline ShiftLanes inLanes(const Shift& a, const Shift& b, const Shift& c, const Shift& d) {
     using Doubles [[gnu::vector_size(sizeof(Lanes))]] = double;
-    const auto low = std::bit_cast<Lanes>(Doubles{std::bit_cast<double>(a), std::bit_cast<double>(b)});
-    const auto high = std::bit_cast<Lanes>(Doubles{std::bit_cast<double>(c), std::bit_cast<double>(d)});
-    return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+    const auto low =
+        std::bit_cast<Lanes>(Doubles{std::bit_cast<double>(a), std::bit_cast<double>(b)});
+    const auto high =
+        std::bit_cast<Lanes>(Doubles{std::bit_cast<double>(c), std::bit_cast<double>(d)});
+    return {__builtin_shufflevector(low, high, 0, 2, 4, 6),
+            __builtin_shufflevector(low, high, 1, 3, 5, 7)};
 }
 
 constexpr float dot(Shift one, Shift other) {

@@ -29,8 +29,9 @@ bool staysClear(double from, double to, double half) {
 } // namespace
 
 Wall::Wall(const TurnedBox& shape)
-    : centre_(shape.centre), across_(shape.across()), down_(shape.down()),
-      half_{shape.size.width / 2, shape.size.height / 2}, bounds_(shape.bounds()) {}
+    : centre_(shape.centre), across_(shape.across()),
+      down_(shape.down()), half_{shape.size.width / 2, shape.size.height / 2},
+      bounds_(shape.bounds()) {}
 
 bool Wall::contains(Point point) const {
     const Point local = toLocal(point - centre_);

@@ -69,7 +69,8 @@ void WallContacts::confine(std::span<const Particle> particles, std::span<const 
         auto last = first + 1;
         while (last != contacts_.end() && last->particle == particle)
             ++last;
-        ends[particle] = slide(particles[particle].position, starts[particle], ends[particle], {first, last});
+        ends[particle] =
+            slide(particles[particle].position, starts[particle], ends[particle], {first, last});
         first = last;
     }
 }

@@ -97,6 +97,42 @@ TEST_F(Fluid, JoinsDropsIntoOneEvenBodyWithASharpSmoothEdge) {
     EXPECT_LT(softPixels, bitmap.width * 3 / 2);
 }
 
+TEST_F(Fluid, LevelsTheLumpsOfASurfaceButNotADropAboveIt) {
+    for (int row = 0; row < 8; ++row) {
+        for (int column = -3; column < 20; ++column) {
+            const double lump = row == 0 && column % 3 == 0 ? 5 : 0;
+            fluid.particleSystem().create(
+                {{12.0 * column + row % 2 * 6, 90 + 10.5 * row - lump}, {}, blue});
+        }
+    }
+    fluid.particleSystem().create({{100, 60}, {}, blue});
+    const Bitmap bitmap = render();
+    const auto wetPixels = [&](int x, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            count += cover(bitmap, x, y) > 0.3;
+        return count;
+    };
+    for (int x = 20; x < 180; ++x)
+        ASSERT_NEAR(wetPixels(x, 72, 100), wetPixels(100, 72, 100), 1);
+    EXPECT_NEAR(wetPixels(100, 40, 60), 8, 1);
+    EXPECT_NEAR(wetPixels(106, 40, 60), 4, 1);
+}
+
+TEST_F(Fluid, JoinsFallingDropsIntoAStream) {
+    for (const double speed : {0, 500}) {
+        fluid.makeParticleSystem();
+        for (int drop = 0; drop < 5; ++drop)
+            fluid.particleSystem().create({{100, 30.0 + 24 * drop}, {0, speed}, blue});
+        const Bitmap bitmap = render();
+        int dryPixels = 0;
+        for (int y = 30; y < 126; ++y)
+            dryPixels += cover(bitmap, 100, y) < 0.3;
+        EXPECT_EQ(dryPixels == 0, speed > 0);
+        EXPECT_LT(wetBox().bottom, 126 + 9);
+    }
+}
+
 TEST_F(Fluid, DoesNotSwellWhereParticlesAreCrammed) {
     for (int i = 0; i < 5000; ++i)
         fluid.particleSystem().create({{60.0 + i % 70, 40.0 + i % 71}, {}, blue});

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
-
 namespace quibra::liquidScene {
 namespace {
 
@@ -156,6 +154,17 @@ TEST(Liquid, PassesNoWallOrCornerAtAnySpeedOrPressure) {
     }
 }
 
+TEST(Liquid, CrammedUnderALidFillsTheWholeTankWithoutBoiling) {
+    Scene scene;
+    const Tank tank(scene);
+    tank.addLid();
+    tank.pour(9000);
+    scene.run(60);
+    const Box underLid{tank.box.left, tank.box.top, tank.box.right, tank.box.top + 60};
+    EXPECT_GT(scene.liquid.countInBox(underLid), 200);
+    EXPECT_LT(meanSpeed(scene.liquid), 60);
+}
+
 TEST(Liquid, StaysInAWedgeOfThinWalls) {
     Scene scene;
     scene.addWall({0, 0}, {0.1, 0.5}, {600, 0.1}, -80);
@@ -184,8 +193,9 @@ TEST(Liquid, BornInAWallLeavesByTheNearestFreeFaceWithoutSpeed) {
         Point born;
         Point freed;
     };
-    for (const auto [born, freed] : {Case{{50, 3}, {50, 0}}, Case{{50, 18}, {50, 20}},
-                                     Case{{2, 10}, {0, 10}}, Case{{85, -1}, {80, -1}}, Case{{90, 8}, {100, 8}}}) {
+    for (const auto [born, freed] :
+         {Case{{50, 3}, {50, 0}}, Case{{50, 18}, {50, 20}}, Case{{2, 10}, {0, 10}},
+          Case{{85, -1}, {80, -1}}, Case{{90, 8}, {100, 8}}}) {
         Scene scene;
         scene.world.setGravity({});
         scene.addWall({0, 0}, anchors::topLeft, {100, 20});
