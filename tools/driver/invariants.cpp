@@ -103,6 +103,12 @@ bool agree(const Json& one, const Json& other) {
     return std::equal(one.begin(), one.end(), other.begin(), other.end(), agree);
 }
 
+// Between level elements, the last digit of a position decides between 180 and -180 degrees.
+bool pointTheSameWay(const std::string& key, const Json& one, const Json& other) {
+    return key.ends_with("Angle") && one.is_number() && other.is_number() &&
+           agree(std::remainder(one.get<double>() - other.get<double>(), 360), 0.0);
+}
+
 // Loading sets an auxiliary's outline from its radius, a slider's start from its value, and the
 // corner of a handle that has never been hidden.
 bool isSetByLoading(const Json& record, const std::string& key) {
@@ -144,7 +150,8 @@ void checkRoundTrip(App& app, Findings& findings) {
         for (const auto& [key, value] : keys.items()) {
             const Json before = valueIn(records[i], key);
             const Json after = valueIn(again["_elements"][i], key);
-            if (!isSetByLoading(records[i], key) && !agree(before, after))
+            if (!isSetByLoading(records[i], key) && !agree(before, after) &&
+                !pointTheSameWay(key, before, after))
                 findings.expect(false, keys["title"],
                                 key + " changes from " + before.dump() + " to " + after.dump());
         }
