@@ -1,6 +1,7 @@
 #include "DUV/widgets.hpp"
 
 #include "DUV/smoothStroke.hpp"
+#include "modules/palette.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/display/image.hpp"
 #include "platform/runtime.hpp"
@@ -14,7 +15,7 @@ constexpr double outlineWidth = 3;
 constexpr double releasedSide = 1.9;
 constexpr double pressedSide = 1.3;
 
-constexpr Color onFill = Color::hex(0x8BC34A);
+constexpr Color onFill = palette::goodGreen;
 constexpr Color offFill = Color::hex(0xBDBDBD);
 constexpr double switchHeightShare = 0.6;
 constexpr auto flipTime = 200ms;
@@ -88,7 +89,7 @@ SliderWidget::SliderWidget(Stage& stage, Runtime& runtime, Size size, double fra
     : Group(stage), runtime_(runtime), claim_(std::move(claim)), value_(fraction),
       xMax_(0.4 * size.width), bkg_(add<Rect>(size, colors::white, 0.4 * size.height)),
       track_(add<Rect>(Size{2 * xMax_, 0.25 * size.height}, colors::black.withAlpha(0.2))),
-      filler_(add<Rect>(track_.size(), Color{0.2, 0.5, 0.8})),
+      filler_(add<Rect>(track_.size(), palette::sliderBlue)),
       handle_(addKnob(*this, 0.9 * size.height)) {
     smoothStroke::stroke(bkg_, outlineWidth);
     filler_.setAnchor(anchors::left);

@@ -28,13 +28,6 @@ const char* keyOf(AppFlag flag) {
     return std::ranges::find(flagKeys, flag, [](const auto& entry) { return entry.first; })->second;
 }
 
-std::optional<double> numberAt(const Json& record, const char* key) {
-    const auto value = record.find(key);
-    if (value == record.end() || !value->is_number())
-        return std::nullopt;
-    return value->get<double>();
-}
-
 } // namespace
 
 AppData::AppData(FileSystem& files, const Path& supportFolder)

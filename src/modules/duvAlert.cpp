@@ -1,5 +1,6 @@
 #include "modules/duvAlert.hpp"
 
+#include "modules/palette.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
 #include "platform/runtime.hpp"
@@ -12,8 +13,8 @@ constexpr auto fadeTime = 200ms;
 
 Color frameColor(ToastMode mode) {
     if (mode == ToastMode::Plain)
-        return Color::hex(0xDE43A1);
-    return Color::hex(mode == ToastMode::Good ? 0x8BC34A : 0xF48FB1);
+        return palette::brandPink;
+    return mode == ToastMode::Good ? palette::goodGreen : Color::hex(0xF48FB1);
 }
 
 Group& addToast(Group& parent, const ScaleManager& screen, const std::string& message,

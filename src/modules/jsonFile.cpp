@@ -101,6 +101,13 @@ std::optional<Json> decodeJSON(std::string_view text) {
     return parse(Json::parse(quotedText(text)).get_ref<const std::string&>());
 }
 
+std::optional<double> numberAt(const Json& record, const char* key) {
+    const auto value = record.find(key);
+    if (value == record.end() || !value->is_number())
+        return std::nullopt;
+    return value->get<double>();
+}
+
 std::optional<Json> loadJSONData(const FileSystem& files, const Path& path) {
     const auto text = files.read(path);
     return text ? decodeJSON(*text) : std::nullopt;

@@ -16,6 +16,9 @@ std::string encodeJSON(const Json& record);
 // Nothing for text that is not JSON or is nested absurdly deep. Bad UTF-8 is mended.
 std::optional<Json> decodeJSON(std::string_view text);
 
+// Nothing unless the record has a number under that key.
+std::optional<double> numberAt(const Json& record, const char* key);
+
 std::optional<Json> loadJSONData(const FileSystem& files, const Path& path);
 // A failure leaves the old file whole.
 bool saveJSONData(FileSystem& files, const Json& record, const Path& path);

@@ -52,10 +52,7 @@ private:
 } // namespace
 
 std::optional<double> lastSavedOf(const Json& document) {
-    const auto time = document.find("_lastSaved");
-    if (time == document.end() || !time->is_number())
-        return std::nullopt;
-    return time->get<double>();
+    return numberAt(document, "_lastSaved");
 }
 
 std::vector<ListedModel> ModelListing::list(const FileSystem& files, const Path& folder) {

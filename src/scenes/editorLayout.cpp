@@ -39,7 +39,7 @@ EditorLayout layoutEditorUI(Group& parent, const ScaleManager& screen) {
                      creationTools),
             addPlayButton(parent, screen, "play", "images/playButton_grand.png"),
             addButton(parent, "settings", "images/settingsButtonWBuffer.png",
-                      {screen.sW - buttonSide / 2 - insets.rightInset, bottomRowY(screen)})};
+                      {rightColumnX(screen), bottomRowY(screen)})};
 }
 
 ToolIcon addToolIcon(Group& parent, const Tool& tool, double panelWidth) {
@@ -60,10 +60,6 @@ Image& addPlayButton(Group& parent, const ScaleManager& screen, std::string name
     button.fitWidth(52);
     button.setPosition(screen.at(0.5, 0));
     return button;
-}
-
-double bottomRowY(const ScaleManager& screen) {
-    return screen.sH - buttonRowInset - screen.safeAreaHelper.bottomInset / 2;
 }
 
 } // namespace quibra

@@ -44,7 +44,5 @@ ToolIcon addToolIcon(Group& parent, const Tool& tool, double panelWidth);
 // A picture at the play button's place: its lower half hangs from the top edge.
 Image& addPlayButton(Group& parent, const ScaleManager& screen, std::string name,
                      std::string picture);
-// Of the centres of the bottom row of buttons.
-double bottomRowY(const ScaleManager& screen);
 
 } // namespace quibra

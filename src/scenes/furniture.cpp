@@ -1,9 +1,17 @@
 #include "scenes/furniture.hpp"
 
 #include "platform/core/strings.hpp"
-#include "platform/display/stage.hpp"
+#include "platform/display/group.hpp"
 
 namespace quibra {
+
+double bottomRowY(const ScaleManager& screen) {
+    return screen.sH - buttonRowInset - screen.safeAreaHelper.bottomInset / 2;
+}
+
+double rightColumnX(const ScaleManager& screen) {
+    return screen.sW - buttonSide / 2 - screen.safeAreaHelper.rightInset;
+}
 
 Image& addButton(Group& parent, std::string name, std::string picture, Point centre) {
     auto& button = parent.add<Image>(std::move(picture), Size{buttonSide, buttonSide});
@@ -18,8 +26,8 @@ Image& addBackButton(Group& parent, const ScaleManager& screen) {
 }
 
 Image& addHelpButton(Group& parent, const ScaleManager& screen) {
-    const double x = screen.sW - buttonSide / 2 - screen.safeAreaHelper.rightInset;
-    return addButton(parent, "help", "images/helpButtonWBuffer.png", {x, buttonRowInset});
+    return addButton(parent, "help", "images/helpButtonWBuffer.png",
+                     {rightColumnX(screen), buttonRowInset});
 }
 
 void shortenToHeight(Text& text, double limit) {

@@ -10,8 +10,12 @@ namespace quibra {
 constexpr double buttonSide = 48;
 // How far the centres of the top and bottom rows of buttons lie from the screen's edge.
 constexpr double buttonRowInset = 0.4 * buttonSide;
-// What help pages and info overlays darken the screen with.
-constexpr Color curtainColor = colors::black.withAlpha(0.9);
+// Of the bin, in the library and on the edit screen.
+constexpr Color deleteButtonTint = Color::grey(117);
+
+// Of the centres of the buttons along the bottom edge, and of those along the right one.
+double bottomRowY(const ScaleManager& screen);
+double rightColumnX(const ScaleManager& screen);
 
 // A square button, named for tools and tests.
 Image& addButton(Group& parent, std::string name, std::string picture, Point centre);

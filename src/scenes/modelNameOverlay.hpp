@@ -32,7 +32,7 @@ private:
     StoreResult store(const std::string& name);
     void slideOut();
 
-    Ui ui_;
+    const Ui& ui_;
     SceneManager& scenes_;
     ModelManager& modelManager_;
     NameRequest request_;

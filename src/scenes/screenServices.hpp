@@ -1,4 +1,4 @@
-// What the screens and overlays that know nothing of models are handed.
+// The services that most screens and overlays are handed.
 #pragma once
 
 #include "modules/appData.hpp"

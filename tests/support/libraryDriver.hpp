@@ -1,8 +1,9 @@
-// The whole app, started and waited for until the library shows.
+// The app with its library at rest, and the gestures by which models are named and imported.
 #pragma once
 
 #include "driver/driver.hpp"
 #include "platform/core/urls.hpp"
+#include "scenes/sceneNames.hpp"
 #include "support/modelFiles.hpp"
 
 namespace quibra {
@@ -10,7 +11,7 @@ namespace quibra {
 class LibraryDriver : public Driver {
 public:
     explicit LibraryDriver(const DriverOptions& options = {}) : Driver(options) {
-        waitUntil([this] { return shows("new model"); });
+        waitForScene(sceneNames::modelLibrary);
         wait(1s);
     }
 

@@ -40,6 +40,10 @@ void ModelDriver::goBack() {
 
 void ModelDriver::playToEnd() {
     tap("play");
+    waitForEnd();
+}
+
+void ModelDriver::waitForEnd() {
     waitUntil([this] { return !isUnderWay(simulation().state()); }, longestRun);
     if (!waitUntil([this] { return simulation().isAtRest(); }, 1s))
         throw std::runtime_error("The run did not end");

@@ -20,7 +20,9 @@ public:
     void open(std::string_view name = modelName);
     // Taps back, and waits for the library.
     void goBack();
-    // Taps play, and waits until the run has ended and its liquid is at rest; throws if it doesn't.
+    // Runs frames until the run has ended and its liquid is at rest; throws if it doesn't.
+    void waitForEnd();
+    // Taps play first.
     void playToEnd();
     // Runs frames until the run has come to this model time; throws if it doesn't.
     void waitForTime(double time);

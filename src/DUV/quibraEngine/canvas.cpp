@@ -6,8 +6,8 @@
 #include "DUV/quibraEngine/elements/modelElements.hpp"
 #include "DUV/quibraEngine/elements/node.hpp"
 #include "DUV/quibraEngine/model.hpp"
+#include "modules/placing.hpp"
 #include "modules/ui.hpp"
-#include "platform/display/shapes.hpp"
 
 #include <utility>
 
@@ -18,8 +18,7 @@ namespace {
 constexpr double sideBand = 60;
 
 DisplayObject& addSensor(const Ui& ui) {
-    auto& sensor = ui.layers.canvas.add<Rect>(ui.screen.screenSize());
-    sensor.setAnchor(anchors::topLeft);
+    Rect& sensor = addBackdrop(ui.layers.canvas, colors::transparent);
     sensor.setAlpha(0);
     sensor.setHitTestable(true);
     return sensor;

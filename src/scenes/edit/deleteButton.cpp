@@ -1,6 +1,5 @@
 #include "scenes/edit/deleteButton.hpp"
 
-#include "scenes/editorLayout.hpp"
 #include "scenes/furniture.hpp"
 
 namespace quibra {
@@ -10,7 +9,6 @@ constexpr auto holdTime = 1000ms;
 constexpr auto pulseTime = 300ms;
 constexpr auto blinkTime = 200ms;
 constexpr double blinkScale = 1.2;
-constexpr Color restingTint = Color::grey(117);
 
 } // namespace
 
@@ -19,7 +17,7 @@ DeleteButton::DeleteButton(Stage& stage, const Ui& ui)
       picture_(addButton(*this, "deletePicture", "images/deleteButtonWBuffer.png", {})) {
     setName("delete");
     setPosition({(buttonSide + ui.screen.safeAreaHelper.leftInset) / 2, bottomRowY(ui.screen)});
-    picture_.setTint(restingTint);
+    picture_.setTint(deleteButtonTint);
     ui.runtime.input.touchFinished.connect(*this,
                                            [this](const TouchEvent&) { holdTimer_.reset(); });
 }
@@ -45,7 +43,7 @@ void DeleteButton::startContinuousLook() {
 
 void DeleteButton::stopContinuousLook() {
     ui_.runtime.transitions.cancel(picture_);
-    picture_.setTint(restingTint);
+    picture_.setTint(deleteButtonTint);
     picture_.setScale(1);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/helpScenes/helpTour.hpp"
 
 #include "modules/effects.hpp"
+#include "modules/palette.hpp"
 #include "scenes/furniture.hpp"
 
 namespace quibra {
@@ -52,7 +53,7 @@ void HelpTour::showPage(std::size_t index) {
     pageIndex_ = index;
     page_ = add<Group>();
     page_->setName(tour_.pages[index].name);
-    addBackdrop(*page_, curtainColor);
+    addBackdrop(*page_, palette::curtain);
     addCarousel();
     addCloseButton();
     tour_.pages[index].draw(*page_);

@@ -1,6 +1,7 @@
 #include "scenes/info/donorList.hpp"
 
 #include "modules/effects.hpp"
+#include "modules/palette.hpp"
 #include "platform/core/json.hpp"
 #include "platform/host/assets.hpp"
 #include "scenes/furniture.hpp"
@@ -52,7 +53,7 @@ SectionedList& addList(Group& parent, const Ui& ui) {
 } // namespace
 
 DonorList::DonorList(Group& view, const Ui& ui, std::function<void()> goBack) : Scene(view) {
-    addBackdrop(view, curtainColor).swallowInput(*this);
+    addBackdrop(view, palette::curtain).swallowInput(*this);
     addText(view,
             "A big thank you to all our generous patrons.\nWe couldn't have done it without you!",
             nameStyle(0.7 * ui.screen.sW), ui.screen.at(0.5, 0.15), anchors::top);

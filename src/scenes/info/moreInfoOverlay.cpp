@@ -1,6 +1,7 @@
 #include "scenes/info/moreInfoOverlay.hpp"
 
 #include "modules/effects.hpp"
+#include "modules/palette.hpp"
 #include "scenes/furniture.hpp"
 #include "scenes/info/donorList.hpp"
 
@@ -9,7 +10,7 @@ namespace quibra {
 MoreInfoOverlay::MoreInfoOverlay(Group& view, const ScreenServices& services,
                                  RegistrationReminder& registration)
     : Scene(view), services_(services), registration_(registration) {
-    addBackdrop(view, curtainColor).swallowInput(*this);
+    addBackdrop(view, palette::curtain).swallowInput(*this);
     addLink("Join the Quibra! Community", 0.25, [this] { registration_.openRegistrationPage(); });
     addLink("Quibra! website", 0.5,
             [this] { services_.ui.runtime.host.openUrl(services_.web.productPage); });

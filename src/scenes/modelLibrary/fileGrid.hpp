@@ -28,7 +28,7 @@ private:
     void keepTilesInView();
     Tile& addTile(std::size_t cell);
 
-    Ui ui_;
+    const Ui& ui_;
     GridLayout layout_;
     ScrollView& scrollView_;
     std::vector<ListedModel> models_;

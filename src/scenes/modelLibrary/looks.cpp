@@ -1,6 +1,7 @@
 #include "scenes/modelLibrary/looks.hpp"
 
 #include "modules/fontawesome.hpp"
+#include "modules/palette.hpp"
 
 namespace quibra {
 
@@ -22,7 +23,7 @@ Image& addTileTick(Group& tile, double side, double right) {
 
 Text& addLibraryTitle(Group& parent, const ScaleManager& screen) {
     auto& title = parent.add<Text>(
-        "Quibra!", TextStyle{.font = Font::IndieFlower, .size = 32, .color = Color::hex(0xDE43A1)});
+        "Quibra!", TextStyle{.font = Font::IndieFlower, .size = 32, .color = palette::brandPink});
     title.place(anchors::top, {screen.sW / 2, 5});
     return title;
 }

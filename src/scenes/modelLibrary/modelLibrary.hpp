@@ -48,7 +48,7 @@ private:
     void shareSelected();
     void showTour();
 
-    Ui ui_;
+    const Ui& ui_;
     SceneManager& scenes_;
     ModelManager& modelManager_;
     AppData& appData_;

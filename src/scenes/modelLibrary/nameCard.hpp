@@ -32,7 +32,7 @@ private:
     void showText();
     void setHeight(double height);
 
-    Ui ui_;
+    const Ui& ui_;
     double unit_; // of the spacing
     std::string startName_;
     std::string text_;

@@ -27,7 +27,7 @@ private:
     void beginPress();
     void endPress();
 
-    Ui ui_;
+    const Ui& ui_;
     ScrollView& grid_;
     std::optional<std::string> model_;
     Image* tick_ = nullptr;

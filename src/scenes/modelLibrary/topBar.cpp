@@ -23,11 +23,10 @@ Text& addIcon(Group& parent, std::string name, std::string_view iconKey) {
 }
 
 Image& addDeleteButton(Group& parent, const ScaleManager& screen) {
-    const Insets& insets = screen.safeAreaHelper;
-    Image& button = addButton(parent, "delete", "images/deleteButtonWBuffer.png",
-                              {buttonSide / 2 + 0.3 * insets.leftInset,
-                               screen.sH - buttonRowInset - 0.5 * insets.bottomInset});
-    button.setTint(Color::grey(117));
+    Image& button =
+        addButton(parent, "delete", "images/deleteButtonWBuffer.png",
+                  {buttonSide / 2 + 0.3 * screen.safeAreaHelper.leftInset, bottomRowY(screen)});
+    button.setTint(deleteButtonTint);
     return button;
 }
 

@@ -28,8 +28,7 @@ Image& addControl(Group& row, std::string name, std::string picture, double x) {
 
 PlayControls::PlayControls(Stage& stage, const Ui& ui)
     : Group(stage), back(addBackButton(*this, ui.screen)),
-      graph(addControl(*this, "graph", "images/graphButtonWBuffer.png",
-                       ui.screen.sW - buttonSide / 2 - ui.screen.safeAreaHelper.rightInset)),
+      graph(addControl(*this, "graph", "images/graphButtonWBuffer.png", rightColumnX(ui.screen))),
       play(addControl(*this, "play", "images/playButtonWBuffer.png", home.play * ui.screen.sW)),
       pause(addControl(*this, "pause", "images/pauseButtonWBuffer.png", play.x())),
       reset(addControl(*this, "reset", "images/resetButtonWBuffer.png", home.reset * ui.screen.sW)),

@@ -1,5 +1,4 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
-#include "scenes/sceneNames.hpp"
 #include "support/modelTesting.hpp"
 
 namespace quibra {

@@ -28,7 +28,7 @@ void flick(ModelDriver& app, std::string_view control) {
 }
 
 void expectOneWholeRun(ModelDriver& app) {
-    finishRun(app);
+    app.waitForEnd();
     std::vector<double> expected;
     for (int step = 0; step <= stopTime; ++step)
         expected.push_back(30 + 2 * step);

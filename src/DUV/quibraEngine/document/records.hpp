@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DUV/quibraEngine/kind.hpp"
+#include "modules/palette.hpp"
 #include "platform/core/color.hpp"
 #include "platform/core/geometry.hpp"
 
@@ -99,7 +100,7 @@ struct SliderRecord {
     double minValue = 0;
     double maxValue = 10;
     double value = 5;
-    Color sliderFill{0.2, 0.5, 0.8};
+    Color sliderFill = palette::sliderBlue;
 };
 
 // The two values of a switch or a pulse.

@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/editors/curvePlot.hpp"
 
+#include "modules/palette.hpp"
 #include "modules/placing.hpp"
 #include "platform/core/numbers.hpp"
 
@@ -12,9 +13,6 @@ constexpr std::size_t mostColumnLines = 100;
 // How far a touch column reaches to either side of its line, in column steps.
 constexpr double columnReach = 0.45;
 
-constexpr Color sheetColor = Color::hex(0xFFFDE7).withAlpha(0.6);
-constexpr Color gridColor = colors::black.withAlpha(0.2);
-
 } // namespace
 
 CurvePlot::CurvePlot(Stage& stage, Size size, double overhang, GraphicalFn& target)
@@ -22,7 +20,7 @@ CurvePlot::CurvePlot(Stage& stage, Size size, double overhang, GraphicalFn& targ
       columnStep_(size.width / static_cast<double>(numSegments_)),
       plotLine_(add<Line>(std::vector<Point>{}, Stroke{3})) {
     const Box plot = anchoredBox(size, anchors::bottomLeft);
-    addRect(*this, plot, sheetColor).setName("plot");
+    addRect(*this, plot, palette::plotSheet).setName("plot");
     drawGrid();
     plotLine_.toFront();
     updatePlotLine(target.curve());
@@ -41,12 +39,12 @@ void CurvePlot::drawGrid() {
     grid.setCached(true);
     for (int row = 0; row <= rows; ++row) {
         const double y = -row * size_.height / rows;
-        addRect(grid, Box{0, y, size_.width, y}.widened(0, 0.5), gridColor);
+        addRect(grid, Box{0, y, size_.width, y}.widened(0, 0.5), palette::plotGrid);
     }
     const std::size_t stride = (numSegments_ - 1) / mostColumnLines + 1;
     for (std::size_t column = 0; column < numSegments_ + stride; column += stride) {
         const double x = static_cast<double>(std::min(column, numSegments_)) * columnStep_;
-        addRect(grid, Box{x, -size_.height, x, 0}.widened(0.5, 0), gridColor);
+        addRect(grid, Box{x, -size_.height, x, 0}.widened(0.5, 0), palette::plotGrid);
     }
 }
 

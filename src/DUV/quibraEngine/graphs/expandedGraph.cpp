@@ -1,6 +1,8 @@
 #include "DUV/quibraEngine/graphs/expandedGraph.hpp"
 
 #include "modules/effects.hpp"
+#include "modules/palette.hpp"
+#include "modules/placing.hpp"
 #include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/display/image.hpp"
@@ -45,10 +47,8 @@ ExpandedGraph::ExpandedGraph(Stage& stage, const Ui& ui, Size area)
 }
 
 Plot& ExpandedGraph::addFrame(Size area) {
-    auto& backdrop = add<Rect>(area, colors::black.withAlpha(0.9));
-    backdrop.setAnchor(anchors::topLeft);
-    backdrop.swallowInput(*this);
-    add<Rect>(graph_.size()).setPosition(graph_.centre());
+    addRect(*this, anchoredBox(area, anchors::topLeft), palette::curtain).swallowInput(*this);
+    addRect(*this, graph_, colors::white);
 
     const Box plotBox = graph_.widened(-margins_.width, -margins_.height);
     addPlotArea(plotBox);
@@ -63,17 +63,15 @@ Plot& ExpandedGraph::addFrame(Size area) {
 }
 
 void ExpandedGraph::addPlotArea(const Box& plotBox) {
-    auto& plotArea = add<Rect>(plotBox.size(), Color::hex(0xFFFDE7).withAlpha(0.6));
+    auto& plotArea = addRect(*this, plotBox, palette::plotSheet);
     plotArea.setName("plotArea");
-    plotArea.setPosition(plotBox.centre());
     plotArea.onTouch(*this, [this, &plotArea](const TouchEvent& touch) {
         touched(plotArea, touch);
         return true;
     });
 
     const auto addGridLine = [&](Point from, Point to) {
-        add<Line>(std::vector{plotBox.at(from), plotBox.at(to)},
-                  Stroke{2, colors::black.withAlpha(0.2)});
+        add<Line>(std::vector{plotBox.at(from), plotBox.at(to)}, Stroke{2, palette::plotGrid});
     };
     for (int line = 0; line <= gridCells; ++line) {
         const double share = static_cast<double>(line) / gridCells;

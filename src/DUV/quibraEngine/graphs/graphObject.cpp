@@ -13,7 +13,7 @@ namespace {
 // Every step redraws the whole line, so a longer one is left to the expanded graph.
 constexpr std::size_t longestLine = 3999;
 
-Color colourOf(const Node& element) {
+Color colorOf(const Node& element) {
     if (const auto* vessel = dynamic_cast<const Vessel*>(&element))
         return vessel->liquidColor();
     if (const auto* auxiliary = dynamic_cast<const Auxiliary*>(&element))
@@ -27,8 +27,7 @@ GraphObject::GraphObject(Stage& stage, const ScaleManager& screen, Size size, co
                          AxisRange times)
     : Group(stage), size_(size), margins_{0.04 * size.width, 0.1 * size.width},
       numberSize_(std::clamp(0.02 * screen.sH, 14.0, 18.0)),
-      element_(element), series_{element.title(), colourOf(element), times},
-      plot_(addFrame(screen)),
+      element_(element), series_{element.title(), colorOf(element), times}, plot_(addFrame(screen)),
       graphTitle_(addGraphText(*this, "graphTitle", std::clamp(0.025 * screen.sH, 16.0, 20.0),
                                {size.width / 2, margins_.height / 2 - size.height},
                                anchors::centre)),

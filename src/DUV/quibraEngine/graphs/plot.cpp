@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/graphs/plot.hpp"
 
+#include "modules/placing.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
 
@@ -41,10 +42,8 @@ void Plot::showLine(const Series& series) {
 }
 
 Text& addGraphText(Group& graph, std::string name, double size, Point position, Point anchor) {
-    auto& text = graph.add<Text>("", TextStyle{.size = size});
+    Text& text = addText(graph, "", {.size = size}, position, anchor);
     text.setName(std::move(name));
-    text.setAnchor(anchor);
-    text.setPosition(position);
     return text;
 }
 

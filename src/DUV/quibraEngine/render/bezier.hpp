@@ -13,8 +13,6 @@ struct Bezier {
     Point control1;
     Point control2;
     Point end;
-
-    bool operator==(const Bezier&) const = default;
 };
 
 // The 101 points of its 100 segments.

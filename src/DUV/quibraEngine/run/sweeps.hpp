@@ -1,8 +1,6 @@
 // Removes the liquid that a run has no more use for.
 #pragma once
 
-#include "platform/core/geometry.hpp"
-
 #include <vector>
 
 namespace quibra {

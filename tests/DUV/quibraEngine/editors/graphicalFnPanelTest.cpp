@@ -78,7 +78,7 @@ TEST(CurveEditor, ChangesTheValuesOfARunUnderWay) {
     stroke(app, 0.25, 60);
     const std::size_t drawnAt = data.size();
     closeEditor(app);
-    finishRun(app);
+    app.waitForEnd();
     ASSERT_LT(drawnAt, data.size());
     EXPECT_THAT(std::span(data).subspan(drawnAt), Each(2.5));
 }

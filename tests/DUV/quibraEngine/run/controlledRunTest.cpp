@@ -132,7 +132,7 @@ TEST(ControlledRun, AFingerOnAControlActsFromTheNextStep) {
         app.tap("play");
         app.waitForTime(20);
         one.use(app, app.onScreen(place));
-        finishRun(app);
+        app.waitForEnd();
 
         const auto& values = control.runData();
         const auto changedAt = std::ranges::find(values, one.after) - values.begin();

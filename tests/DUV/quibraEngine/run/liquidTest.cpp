@@ -26,14 +26,14 @@ TEST(RunLiquid, StaysInTheGlassAndEndsAsTheStocksWhicheverWayItRuns) {
                 auto& b = app.element<Container>("b");
                 auto& between = app.element<Pipe>("p");
                 startRun(app);
-                runUntil(app, 59);
+                app.waitForTime(59);
                 EXPECT_GT(between.countParticles(), 0);
                 EXPECT_LT(between.countParticles(), 40 * std::abs(rate));
                 EXPECT_EQ(a.particleBalance() + b.particleBalance() + between.countParticles(),
                           liquidOf(app).count());
                 EXPECT_NEAR(liquidOf(app).count(), 500, 1);
 
-                finishRun(app);
+                app.waitForEnd();
                 EXPECT_EQ(a.particleBalance(), std::round(250 - 60 * rate));
                 EXPECT_EQ(b.particleBalance(), std::round(250 + 60 * rate));
                 EXPECT_EQ(liquidOf(app).count(), 500);
@@ -61,7 +61,7 @@ TEST(RunLiquid, RunsThroughATanksWallWithoutAGap) {
             editing({container("tank", 0).at(0, 0), pipe("tap", 8).to("tank").at(-0.254, -0.06)},
                     stepsOfSize(60, size));
         startRun(app);
-        runUntil(app, 40);
+        app.waitForTime(40);
         // The glass, and as far to either side as a drop is drawn.
         const Box tank = app.element<Container>("tank").box();
         const Box pipe = app.element<Pipe>("tap").box();
@@ -131,11 +131,11 @@ TEST(RunLiquid, AnOpenTankCountsWhatIsPouredInFromAbove) {
 TEST(RunLiquid, APipeCarriesFractionsOverAndWhatFallsAwayIsCulled) {
     auto app = editing({pipe("drip", 0.1), pipe("gush", 20).at(0, 0.3)}, steps(200));
     startRun(app);
-    runUntil(app, 9);
+    app.waitForTime(9);
     EXPECT_EQ(app.element<Pipe>("drip").countParticles(), 0);
-    runUntil(app, 10);
+    app.waitForTime(10);
     EXPECT_EQ(app.element<Pipe>("drip").countParticles(), 1);
-    runUntil(app, 199);
+    app.waitForTime(199);
     EXPECT_LT(liquidOf(app).count(), 1000);
 }
 

@@ -20,7 +20,7 @@ TEST(Simulation, TellsOfEveryTimeAndPlotsEachOnce) {
     auto app = editing({auxiliary("rate"), pipe("tap").to("bath"), container("bath"),
                         element(Kind::Step, "step"), connector("rate", "tap")},
                        steps(3).with("_startTime", 0.125));
-    Simulation& simulation = app.app().simulation;
+    Simulation& simulation = app.simulation();
     Scope listening;
     std::vector<std::string> texts;
     std::vector<double> points;
@@ -56,8 +56,8 @@ TEST(Simulation, EndsWhereTheTimeIsTooGreatToAdvance) {
 
 TEST(Simulation, RefusesAnUnhealthyModel) {
     auto app = editing({container("bath", 50), element(Kind::Addition, "lonely")});
-    EXPECT_FALSE(app.app().simulation.prepare());
-    EXPECT_EQ(app.app().simulation.state(), RunState::Idle);
+    EXPECT_FALSE(app.simulation().prepare());
+    EXPECT_EQ(app.simulation().state(), RunState::Idle);
     EXPECT_EQ(particles(app), 0);
 }
 
@@ -117,7 +117,7 @@ TEST(Simulation, OnlyOneChainOfStepsRunsWhateverIsDoneWhen) {
                 lastStep = now;
                 EXPECT_FALSE(app.runtime().physics.isPaused());
             });
-            finishRun(app);
+            app.waitForEnd();
             app.wait(2500ms);
             EXPECT_THAT(app.element("bath").runData(), ElementsAre(50, 52, 54, 56, 58, 58));
             EXPECT_EQ(particles(app), 58);
@@ -145,7 +145,7 @@ TEST(Simulation, LeavingEndsAllThatWasPending) {
 TEST(Simulation, SurvivesTheLossOfItsModel) {
     auto app = editing(bath(0));
     Simulation& simulation = startRun(app);
-    runUntil(app, 3);
+    app.waitForTime(3);
     app.engine().deleteModel();
     app.wait(1s);
     EXPECT_THAT(simulation.graphed(), IsEmpty());
@@ -175,7 +175,7 @@ TEST(Simulation, RefusedParticlesRaiseTheAlertAndTheRunCanOnlyStartOver) {
 
     app.element("big").setInitValue(0);
     simulation.resume();
-    finishRun(app);
+    app.waitForEnd();
     EXPECT_THAT(app.host().alerts, SizeIs(1));
 }
 

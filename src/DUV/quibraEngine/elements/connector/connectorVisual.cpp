@@ -1,6 +1,7 @@
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 
 #include "DUV/smoothStroke.hpp"
+#include "modules/palette.hpp"
 #include "modules/ui.hpp"
 #include "platform/display/image.hpp"
 
@@ -60,7 +61,7 @@ void ConnectorVisual::setMark(Polarity polarity, Point place) {
 }
 
 void ConnectorVisual::flash(Highlight mode) {
-    polyCurve_.setFill(mode == Highlight::Good ? Color::hex(0x8BC34A) : errorRed);
+    polyCurve_.setFill(mode == Highlight::Good ? palette::goodGreen : errorRed);
     if (std::exchange(isFlashing_, true))
         return;
     const auto rest = [this] {

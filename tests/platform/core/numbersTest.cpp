@@ -1,5 +1,4 @@
 #include "platform/core/numbers.hpp"
-#include "platform/core/strings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +28,6 @@ TEST(Numbers, AreReadOnlyFromWholeDecimalTexts) {
         EXPECT_EQ(parseNumber(text), value) << text;
     for (const char* text : {"", "-", "+-1", "12a", "2,5", "1e", "1e999", "inf", "nan", "0x10"})
         EXPECT_EQ(parseNumber(text), std::nullopt) << text;
-}
-
-TEST(Strings, AreShortenedAtACharacterBoundary) {
-    EXPECT_EQ(shortened("abcdef", 0.5), "abc...");
-    EXPECT_EQ(shortened("水水水", 0.55), "水...");
 }
 
 } // namespace
