@@ -4,7 +4,6 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
 
 namespace quibra {
@@ -27,7 +26,7 @@ Pipe::Pipe(const ElementContext& context, const ElementRecord& record)
     : Vessel(context, record, std::get<PipeRecord>(record.own).vessel, oneWayPicture),
       source_{1, &Container::outflows_, std::get<PipeRecord>(record.own).sourceF},
       sink_{-1, &Container::inflows_, std::get<PipeRecord>(record.own).sinkF},
-      liquid_(context.fluidInfra, context.ui.runtime.random) {
+      liquid_(context.fluidInfra) {
     refreshPipeImage();
     addTitle();
     addValueLabel();

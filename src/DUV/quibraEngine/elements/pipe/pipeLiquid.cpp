@@ -2,7 +2,6 @@
 
 #include "DUV/quibraEngine/elements/container/tankLiquid.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
-#include "platform/core/random.hpp"
 #include "platform/physics/physicsWorld.hpp"
 
 namespace quibra {
@@ -25,9 +24,6 @@ constexpr double deepestJet = 0.5;
 constexpr double wholeParticleTolerance = 0.0001;
 
 } // namespace
-
-PipeLiquid::PipeLiquid(FluidInfra& fluidInfra, Random& random)
-    : fluidInfra_(fluidInfra), random_(random) {}
 
 void PipeLiquid::makeFrame(const Bore& bore) {
     bore_ = bore;
@@ -52,6 +48,10 @@ void PipeLiquid::handOver(TankLiquid& tank, Color color) {
     // The stream closes this gap again before it is next drawn.
     const double gap = fluidInfra_.particleRadius() / 2 + speedInPipe() * PhysicsWorld::stepSeconds;
     const int arrived = fluidInfra_.particleSystem().destroyInBox(bore_.lastStretch(gap));
+    // Left to itself a slow stream would stall, and come out in gulps.
+    fluidInfra_.particleSystem().setVelocityInBox(bore_.box(),
+                                                  {bore_.heading() * speedInPipe(), 0});
+
     const double speed = std::clamp(fillingSpeed(), slowestIntoTank, fastestIntoTank);
     const double stride = speed * secondsPerStep;
     const double rise = depthFor(1, stride);
@@ -71,14 +71,13 @@ int PipeLiquid::emptyParticles() {
     return fluidInfra_.particleSystem().destroyInBox(bore_.box());
 }
 
-// The particles are spread evenly and only as deep as they need. Strewn by chance they would
-// overlap, and burst into spray.
+// The particles are spread evenly, in the same pattern at every step, and only as deep as they
+// need. Strewn by chance they would overlap, and burst into spray.
 int PipeLiquid::createStream(const Stream& stream) {
     const double rise = stream.size.height / stream.count;
-    double share = random_.unit();
     double row = 0;
     return fluidInfra_.particleSystem().createMany(stream.count, [&] {
-        share = std::fmod(share + std::numbers::phi, 1);
+        const double share = std::fmod(row * std::numbers::phi, 1);
         const Point offset{bore_.heading() * stream.size.width * share, -rise * (row++ + 0.5)};
         return ParticleParams{.position = stream.start + offset,
                               .velocity = {bore_.heading() * stream.speed, 0},

@@ -10,12 +10,11 @@
 namespace quibra {
 
 class FluidInfra;
-class Random;
 class TankLiquid;
 
 class PipeLiquid {
 public:
-    PipeLiquid(FluidInfra& fluidInfra, Random& random);
+    explicit PipeLiquid(FluidInfra& fluidInfra) : fluidInfra_(fluidInfra) {}
 
     void makeFrame(const Bore& bore);
     void removeFrame() { frame_.clear(); }
@@ -50,7 +49,6 @@ private:
     double speedInPipe() const;
 
     FluidInfra& fluidInfra_;
-    Random& random_;
     Bore bore_;
     std::vector<Body> frame_;
     double pendingParticles_ = 0;
