@@ -133,7 +133,7 @@ void Group::collectHits(Point screen, const Transform& toScreen,
                         std::vector<DisplayObject*>& hits) {
     if (clip_ && !toScreen.map(*clip_).contains(screen))
         return;
-    for (auto child = children().rbegin(); child != children_.rend(); ++child) {
+    for (auto child = children().rbegin(); child != children().rend(); ++child) {
         DisplayObject& object = **child;
         if (!object.isLit() && !object.isHitTestable())
             continue;

@@ -6,8 +6,6 @@
 
 #include "platform/display/bitmap.hpp"
 
-#include <span>
-
 namespace quibra {
 
 class DropStamps {
