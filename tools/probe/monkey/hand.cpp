@@ -25,6 +25,11 @@ Hand::Hand(Driver& driver, Random& random, Teller tell)
 
 // Several events may arrive within one frame.
 void Hand::touch(int finger, Phase phase, Point position) {
+    // A finger may be dragged off the screen, but can't land there.
+    if (const Size screen = driver_.stage().size(); phase == Phase::Began) {
+        position = {std::clamp(position.x, 0.0, screen.width),
+                    std::clamp(position.y, 0.0, screen.height)};
+    }
     driver_.runtime().input.postTouch(finger, phase, position);
     if (random_.chance(0.8))
         driver_.frame();

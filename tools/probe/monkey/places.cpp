@@ -30,6 +30,9 @@ bool isInClearLibrary(Driver& driver) {
 void tryToLeave(Driver& driver, Random& random) {
     if (const auto exit = anyExit(driver, random))
         return driver.tap(exit->point);
+    // The launch screen waits for as long as its icon is turned over.
+    if (const auto signatures = targetNamed(driver.stage(), "signatures", random))
+        return driver.doubleTap(signatures->point);
     const Point beside = anywhere(driver.stage(), random);
     random.chance(0.5) ? driver.tap(beside) : driver.doubleTap(beside);
 }
