@@ -75,6 +75,15 @@ TEST(RunLiquid, RunsThroughATanksWallWithoutAGap) {
     }
 }
 
+TEST(RunLiquid, DoesNotSquirtUpBetweenTanksThatStandWallToWall) {
+    auto app = editing({container("a", 300).at(-0.175, 0), container("b", 50).at(0.175, 0),
+                        pipe("p", 30).from("a").to("b").at(0, -0.05).sized(0.022, 0.1)},
+                       steps(30));
+    runToEnd(app);
+    EXPECT_EQ(app.element("a").value(), 0);
+    EXPECT_EQ(app.element("b").value(), 350);
+}
+
 TEST(RunLiquid, AStockBelowZeroIsGreyUnderAMinusSign) {
     auto app = editing({container("debt", 20).canGoNegative().withLid(), pipe("in", 1).to("debt"),
                         pipe("out", 4).from("debt")},

@@ -83,11 +83,12 @@ void Pipe::carry(double amount, Forcing forcing) {
     forcing_ = forcing;
     if (amount != 0)
         turn(amount > 0 ? Direction::Forward : Direction::Reverse);
-    if (Container* ahead = receiver())
-        liquid_.handOver(ahead->liquid(), liquidColor());
     const double particles = liquid_.createParticles(std::abs(amount), liquidColor());
     if (Container* behind = giver())
         behind->give(particles);
+    // Last, so that a pipe too short to hold its liquid passes it on at once.
+    if (Container* ahead = receiver())
+        liquid_.handOver(ahead->liquid(), liquidColor());
 }
 
 Container* Pipe::receiver() const {

@@ -7,10 +7,10 @@
 namespace quibra {
 namespace {
 
-// Points per second. A slower jet into a tank would run down the near wall, and a faster one climb
-// the far wall, up to the rim.
+// Points per second.
 constexpr double slowestInPipe = 50;
 constexpr double fastestInPipe = 1000;
+// A slower jet would run down the near wall, and a faster one climb the far wall, up to the rim.
 constexpr double slowestIntoTank = 150;
 constexpr double fastestIntoTank = 260;
 constexpr double longestCrossingSeconds = 0.7;
@@ -45,12 +45,12 @@ double PipeLiquid::createParticles(double amount, Color color) {
 
 // What the mouth can't pass wells up from the tank's floor.
 void PipeLiquid::handOver(TankLiquid& tank, Color color) {
+    ParticleSystem& liquid = fluidInfra_.particleSystem();
     // The stream closes this gap again before it is next drawn.
     const double gap = fluidInfra_.particleRadius() / 2 + speedInPipe() * PhysicsWorld::stepSeconds;
-    const int arrived = fluidInfra_.particleSystem().destroyInBox(bore_.lastStretch(gap));
+    const int arrived = liquid.destroyInBox(bore_.lastStretch(gap));
     // Left to itself a slow stream would stall, and come out in gulps.
-    fluidInfra_.particleSystem().setVelocityInBox(bore_.box(),
-                                                  {bore_.heading() * speedInPipe(), 0});
+    liquid.setVelocityInBox(bore_.box(), {bore_.heading() * speedInPipe(), 0});
 
     const double speed = std::clamp(fillingSpeed(), slowestIntoTank, fastestIntoTank);
     const double stride = speed * secondsPerStep;
