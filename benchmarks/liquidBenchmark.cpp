@@ -36,10 +36,10 @@ void measureFrames(benchmark::State& state, const Tank& tank, double density) {
         tank.scene.run(1);
         stage.render(bitmap, density);
     }
-    state.counters["perParticle"] = {double(tank.scene.liquid.count()),
-                                     benchmark::Counter::Flags(
-                                         benchmark::Counter::kIsIterationInvariantRate |
-                                         benchmark::Counter::kInvert)};
+    state.counters["perParticle"] = {
+        double(tank.scene.liquid.count()),
+        benchmark::Counter::Flags(benchmark::Counter::kIsIterationInvariantRate |
+                                  benchmark::Counter::kInvert)};
 }
 
 void roomyLiquid(benchmark::State& state) {

@@ -59,7 +59,8 @@ void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, cons
 
 void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& view) {
     // A drop just off the screen still reaches into it.
-    const double margin = stamps_.side() / 2 * stamps_.cellSize();
+    const int reach = stamps_.side() / 2;
+    const double margin = reach * stamps_.cellSize();
     const Box seen = Box{0, 0, view.pixels.width, view.pixels.height}.widened(margin, margin);
     const auto add = [&](Point pixel, Node weight) {
         if (seen.contains(pixel)) {

@@ -58,8 +58,8 @@ SettingsCard::SettingsCard(Stage& stage, const Ui& ui, QuibraEngine& engine,
               colours.bounds().bottom + 1.5 * yBuffer_);
 }
 
-Group& SettingsCard::makeTimeModule(Model& model, std::string label, double ModelSettings::*time,
-                                    TimeRule rule) {
+Group& SettingsCard::makeTimeModule(Model& model, const std::string& label,
+                                    double ModelSettings::*time, TimeRule rule) {
     Group& row = addRow(label, Align::Left, moduleWidth_);
     const double lineHeight = row.localBounds().height();
     const double top = lineHeight + 0.25 * yBuffer_;
@@ -171,7 +171,7 @@ RadioGroup& SettingsCard::addRadios(Group& row, const std::array<const char*, 3>
     return radios;
 }
 
-ToggleSwitch& SettingsCard::addSwitchRow(std::string label, double width, bool on) {
+ToggleSwitch& SettingsCard::addSwitchRow(const std::string& label, double width, bool on) {
     Group& row = addRow(label, Align::Centre, width);
     const double y = row.localBounds().centre().y + 2 * yBuffer_;
     auto& toggle = row.add<ToggleSwitch>(ui_.runtime, 0.3 * moduleWidth_, on);

@@ -25,7 +25,7 @@ private:
     using TimeRule = double (*)(const ModelSettings&, double entered);
 
     // A row is centred on x = 0, with its top at y = 0.
-    Group& makeTimeModule(Model& model, std::string label, double ModelSettings::*time,
+    Group& makeTimeModule(Model& model, const std::string& label, double ModelSettings::*time,
                           TimeRule rule);
     Group& makeDTModule();
     Group& makeSizeModule(Model& model);
@@ -34,7 +34,7 @@ private:
 
     Group& addRow(std::string label, Align align, double width);
     RadioGroup& addRadios(Group& row, const std::array<const char*, 3>& ids);
-    ToggleSwitch& addSwitchRow(std::string label, double width, bool on);
+    ToggleSwitch& addSwitchRow(const std::string& label, double width, bool on);
 
     const Ui& ui_;
     QuibraEngine& engine_;

@@ -103,7 +103,8 @@ struct Pipe {
         release(count, 70, {box.left + thickness, -0.4, box.left + 1.25 * thickness, 0.4});
         const double r = scene.liquid.radius();
         const Box outlet{box.right - 6 * r, box.top, box.right, box.bottom};
-        release(scene.liquid.destroyInBox(outlet), 90, {box.right + r, -0.15, box.right + 3 * r, 0.55});
+        release(scene.liquid.destroyInBox(outlet), 90,
+                {box.right + r, -0.15, box.right + 3 * r, 0.55});
     }
     int count() const { return scene.liquid.countInBox(box); }
 

@@ -12,7 +12,9 @@ TEST(ParticleSystem, FindsAndDestroysExactlyWhatAPlainListWould) {
     Scene scene;
     Random& random = scene.random;
     std::vector<Point> list;
-    const auto somewhere = [&] { return Point{random.between(-300, 300), random.between(-300, 300)}; };
+    const auto somewhere = [&] {
+        return Point{random.between(-300, 300), random.between(-300, 300)};
+    };
     for (int turn = 0; turn < 200; ++turn) {
         for (auto left = random.index(turn % 20 == 0 ? 600 : 20); left > 0; --left) {
             list.push_back(somewhere() * (random.index(100) == 0 ? 1e5 : 1));

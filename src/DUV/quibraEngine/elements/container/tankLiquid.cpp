@@ -15,6 +15,9 @@ constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
 constexpr Box floorRegion{0.08, 0.84, 0.92, 0.92};
 constexpr Box restraintRegion{0, -0.1, 1, 0.2};
 
+// Above the bottom of the tank, in particle radii.
+constexpr double drainHeight = 5;
+
 // As a share of the capacity, which is an estimate.
 constexpr double surelyTooFull = 1.15;
 
@@ -96,15 +99,18 @@ void TankLiquid::adjust(Sign sign, double count) {
         drain(sign, -count);
 }
 
-// The lowest go first, so that the level sinks evenly and a stream that is falling in stays whole.
+// Those near the bottom go first, so that the level sinks evenly and a stream that is falling in
+// stays whole. The very lowest would leave gaps that show against the floor.
 void TankLiquid::drain(Sign sign, double count) {
     ParticleSystem& liquid = system(sign);
     std::vector<Point> places = liquid.queryBox(shape_.countBox());
-    // Many lie level on the floor, and those must not go from one side first.
+    // Those that lie level must not go from one side first.
     for (std::size_t left = places.size(); left > 1; --left)
         std::swap(places[left - 1], places[random_.index(left)]);
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
-    std::ranges::nth_element(places, last, std::greater{}, &Point::y);
+    const double level = shape_.box.bottom - drainHeight * liquid.radius();
+    std::ranges::nth_element(places, last, {},
+                             [level](Point at) { return std::abs(at.y - level); });
     int destroyed = 0;
     for (auto place = places.begin(); place != last && destroyed < count; ++place)
         destroyed += liquid.destroyInCircle(*place, 0);
