@@ -42,6 +42,17 @@ TEST(RunLiquid, StaysInTheGlassAndEndsAsTheStocksWhicheverWayItRuns) {
     }
 }
 
+TEST(RunLiquid, SinksFromItsSurfaceWhenItIsDrainedFast) {
+    auto app = editing({container("tank", 500), pipe("drain", 30).from("tank")});
+    const Box tank = app.element<Container>("tank").box();
+    const Box lowestThird{tank.left, tank.bottom - tank.height() / 3, tank.right, tank.bottom};
+    startRun(app);
+    app.waitForTime(1);
+    const int whenFull = liquidOf(app).countInBox(lowestThird);
+    app.waitForTime(6);
+    EXPECT_GT(liquidOf(app).countInBox(lowestThird), 0.9 * whenFull);
+}
+
 TEST(RunLiquid, KeepsOffTheRimOfATankWithRoomFromAnyHeightAtAnyRate) {
     for (const double height : {-0.135, -0.08, 0.0, 0.075}) {
         for (const double rate : {4, 12, 30, 240}) {

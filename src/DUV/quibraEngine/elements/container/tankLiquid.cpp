@@ -5,6 +5,8 @@
 #include "platform/core/numbers.hpp"
 #include "platform/core/random.hpp"
 
+#include <numeric>
+
 namespace quibra {
 namespace {
 
@@ -15,9 +17,6 @@ constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
 constexpr Box floorRegion{0.08, 0.84, 0.92, 0.92};
 constexpr Box restraintRegion{0, -0.1, 1, 0.2};
 
-// Above the bottom of the tank, in particle radii.
-constexpr double drainHeight = 5;
-
 // As a share of the capacity, which is an estimate.
 constexpr double surelyTooFull = 1.15;
 
@@ -25,6 +24,28 @@ Box partOf(const Box& box, const Box& shares) {
     const Point from = box.at({shares.left, shares.top});
     const Point to = box.at({shares.right, shares.bottom});
     return {from.x, from.y, to.x, to.y};
+}
+
+// The y of the pool's surface: the middle of the lowest level band that is less than half full.
+double surfaceOf(const std::vector<Point>& places, const TankShape& shape, double radius) {
+    constexpr std::size_t bandSlices = 6;
+    const double slice = radius / 2;
+    const double bottom = shape.countBox().bottom;
+    // A pool of so many particles can be no deeper than this.
+    std::vector<int> below(bandSlices * (places.size() + 3));
+    for (const Point place : places) {
+        if (const double height = (bottom - place.y) / slice + 1; height < below.size())
+            ++below[static_cast<std::size_t>(height)];
+    }
+    std::partial_sum(below.begin(), below.end(), below.begin());
+
+    const double half =
+        std::max(shape.capacity() / shape.box.height() * bandSlices * slice / 2, 1.0);
+    // The layer on the floor always counts as pool, so that it is the last to go.
+    std::size_t foot = bandSlices;
+    while (below[foot + bandSlices] - below[foot] >= half)
+        ++foot;
+    return bottom - slice * (static_cast<double>(foot) + bandSlices / 2.0);
 }
 
 } // namespace
@@ -99,18 +120,17 @@ void TankLiquid::adjust(Sign sign, double count) {
         drain(sign, -count);
 }
 
-// Those near the bottom go first, so that the level sinks evenly and a stream that is falling in
-// stays whole. The very lowest would leave gaps that show against the floor.
+// The surface goes first, so that the level sinks with no hollow under it. A stream that is falling
+// in stays whole for as long as there is a pool.
 void TankLiquid::drain(Sign sign, double count) {
     ParticleSystem& liquid = system(sign);
     std::vector<Point> places = liquid.queryBox(shape_.countBox());
-    // Those that lie level must not go from one side first.
-    for (std::size_t left = places.size(); left > 1; --left)
-        std::swap(places[left - 1], places[random_.index(left)]);
+    const double surface = surfaceOf(places, shape_, liquid.radius());
+    const auto turn = [surface](Point at) {
+        return std::pair(at.y < surface, std::abs(at.y - surface));
+    };
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
-    const double level = shape_.box.bottom - drainHeight * liquid.radius();
-    std::ranges::nth_element(places, last, {},
-                             [level](Point at) { return std::abs(at.y - level); });
+    std::ranges::nth_element(places, last, {}, turn);
     int destroyed = 0;
     for (auto place = places.begin(); place != last && destroyed < count; ++place)
         destroyed += liquid.destroyInCircle(*place, 0);
