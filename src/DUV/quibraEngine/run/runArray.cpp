@@ -9,8 +9,8 @@ namespace quibra {
 
 RunArray::RunArray(const Model& model)
     : nodes_(dependencyOrder(model.all<Node>(), [](Node* node) { return node->inputs(); })) {
-    std::ranges::stable_partition(nodes_,
-                                  [](Node* node) { return node->kind() == Kind::Container; });
+    std::stable_partition(nodes_.begin(), nodes_.end(),
+                          [](Node* node) { return node->kind() == Kind::Container; });
     for (Node* node : nodes_) {
         if (auto* container = dynamic_cast<Container*>(node)) {
             placeOf_.emplace(container, containers_.size());
