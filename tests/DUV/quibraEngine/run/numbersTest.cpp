@@ -1,4 +1,4 @@
-// Whole runs, liquid and all, against numbers that are worked out here.
+// Whole runs from the play button, liquid and all, against numbers that are worked out here.
 #include "platform/core/random.hpp"
 #include "support/runs.hpp"
 
@@ -21,9 +21,21 @@ void addProportional(std::vector<Sketch>& model, const Sketch& flow, const std::
                   connector(stock, product), connector(share, product), connector(product, title)});
 }
 
-// Each run data holds the start, every step, and the last count.
-void expectEuler(const std::vector<Sketch>& model, const std::vector<std::string>& titles,
-                 Stocks stocks, const std::function<Stocks(const Stocks&)>& change) {
+// The connectors keep their order, which is that of an operator's inputs.
+void reorder(std::vector<Sketch>& model, Random& random) {
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        if (model[i].keys().at("elementClass") != R"("connector")")
+            places.push_back(i);
+    }
+    for (const std::size_t place : places)
+        std::swap(model[place], model[places[random.index(places.size())]]);
+}
+
+// Played from the edit screen, with the records as given and in another order. Each run data holds
+// the start, every step, and the last count.
+void expectEuler(std::vector<Sketch> model, const std::vector<std::string>& titles, Stocks stocks,
+                 const std::function<Stocks(const Stocks&)>& change) {
     constexpr int count = 60;
     std::vector<std::vector<double>> expected(stocks.size());
     for (int step = 0; step <= count + 1; ++step) {
@@ -33,10 +45,15 @@ void expectEuler(const std::vector<Sketch>& model, const std::vector<std::string
             stocks[i] += step < count ? changes[i] : 0;
         }
     }
-    auto app = editing(model, steps(count));
-    runToEnd(app);
-    for (std::size_t i = 0; i < titles.size(); ++i)
-        EXPECT_THAT(app.element(titles[i]).runData(), Pointwise(DoubleNear(1e-9), expected[i]));
+    Random random(5);
+    for (int order = 0; order < 2; ++order) {
+        auto app = editing(model, steps(count));
+        app.playToEnd();
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            EXPECT_THAT(app.element(titles[i]).runData(), Pointwise(DoubleNear(1e-9), expected[i]))
+                << titles[i] << " in order " << order;
+        reorder(model, random);
+    }
 }
 
 TEST(RunNumbers, GrowthAndDecay) {
@@ -112,7 +129,7 @@ TEST(RunNumbers, AFlowThatTurnsRoundCarriesWhatItAsksInEveryStep) {
                                 .with("stepTime", 1),
                             connector("turn", "p")};
     auto app = editing(model, steps(4));
-    runToEnd(app);
+    app.playToEnd();
     EXPECT_THAT(app.element("a").runData(), ElementsAre(100, 98, 96, 99, 102, 102));
     EXPECT_THAT(app.element("b").runData(), ElementsAre(100, 102, 104, 101, 98, 98));
 }
@@ -122,7 +139,7 @@ TEST(RunNumbers, AnOutflowRecordsWhatItCarriedAndAnInflowWhatItWillCarry) {
                         pipe("echo").from("b"), connector("a", "echo"), pipe("free"),
                         connector("a", "free"), pipe("blocked", -3).to("a")},
                        steps(4));
-    runToEnd(app);
+    app.playToEnd();
     EXPECT_THAT(app.element("a").runData(), ElementsAre(10, 6, 2, 0, 0, 0));
     EXPECT_THAT(app.element("drain").runData(), ElementsAre(4, 4, 4, 2, 0, 0));
     EXPECT_THAT(app.element("free").runData(), ElementsAre(10, 6, 2, 0, 0, 0));
@@ -141,7 +158,7 @@ TEST(RunNumbers, AReverseFlowIsHeldFromWhenItsSinkRunsDryUntilItTurns) {
                                 .with("stepTime", 4),
                             connector("turn", "p")};
     auto app = editing(model, steps(6));
-    runToEnd(app);
+    app.playToEnd();
     EXPECT_THAT(app.element("a").runData(), ElementsAre(0, 4, 8, 10, 10, 10, 9, 9));
     EXPECT_THAT(app.element("b").runData(), ElementsAre(10, 6, 2, 0, 0, 0, 1, 1));
     EXPECT_THAT(app.element("p").runData(), ElementsAre(-4, -4, -4, -2, 0, 1, 1, 1));
@@ -163,11 +180,10 @@ TEST(RunNumbers, AClosedRingKeepsItsTotalInWhateverOrderItsRecordsCome) {
     std::map<std::string, std::vector<double>> first;
     for (int shuffle = 0; shuffle < 5; ++shuffle) {
         auto app = editing(model, steps(40));
-        runToEnd(app);
+        app.playToEnd();
         for (const Node* node : app.model().all<Node>())
             EXPECT_EQ(first.emplace(node->title(), node->runData()).first->second, node->runData());
-        for (Sketch& each : model)
-            std::swap(each, model[random.index(model.size())]);
+        reorder(model, random);
     }
     for (std::size_t step = 0; step < first["a"].size(); ++step)
         EXPECT_NEAR(first["a"][step] + first["b"][step] + first["c"][step], 107.3, 1e-9);
