@@ -11,9 +11,14 @@ ModelDriver sample(const std::string& name, const RigOptions& rig = {}) {
     return {readAsset("sampleModels/" + name + ".qbr").value(), {.rig = rig}};
 }
 
-void expectNoRimReached(ModelDriver& app) {
-    for (const Container* tank : app.model().all<Container>())
+// No rim is reached, and the liquid in each tank shows its stock.
+void expectTanksThatShowTheirStocks(ModelDriver& app) {
+    for (const Container* tank : app.model().all<Container>()) {
         EXPECT_TRUE(tank->isCorrecting()) << tank->title();
+        // A particle is a whole unit.
+        const double tolerance = std::max(0.05 * std::abs(tank->value()), 0.5);
+        EXPECT_NEAR(tank->particleBalance(), tank->value(), tolerance) << tank->title();
+    }
 }
 
 TEST(Samples, OpenWholeAndRunWithoutReachingARim) {
@@ -34,7 +39,7 @@ TEST(Samples, OpenWholeAndRunWithoutReachingARim) {
             EXPECT_TRUE(isSound(app));
             app.playToEnd();
             EXPECT_NEAR(app.element(one.stock).value(), one.atEnd, 0.1);
-            expectNoRimReached(app);
+            expectTanksThatShowTheirStocks(app);
             EXPECT_THAT(app.host().alerts, IsEmpty());
         }
     }
@@ -50,7 +55,7 @@ TEST(Samples, TheFisheryRewardsAFleetThatIsNeitherSmallNorLarge) {
         };
         app.drag(knobAt(3), knobAt(boats));
         app.playToEnd();
-        expectNoRimReached(app);
+        expectTanksThatShowTheirStocks(app);
         return app.element("Cold store").value();
     };
     EXPECT_LT(storeWith(0), 10);
