@@ -35,7 +35,7 @@ struct DesktopLaunch {
     // Each launch on a day of its own, since a report's title is its time.
     DesktopLaunch(const Path& folder, const std::string& address, int day)
         : host(folder, Os::Android, dialogs), clock(std::time_t{day} * 24 * 3600),
-          app(runtime, {.reports = {address, "LIST", "KEY", "TOKEN"}}) {}
+          app(runtime, {.reports = {address, "LIST", "SECRETKEY", "SECRETTOKEN"}}) {}
 
     void wait(Duration time) {
         for (; time > 0ms; time -= framePeriod) {
@@ -49,7 +49,11 @@ struct DesktopLaunch {
             return host.openPosts == 0;
         }));
     }
-    Json log() { return Json::parse(*host.files().read(host.supportFolder() / "errorLog.json")); }
+    Json log() {
+        const std::string text = host.files().read(host.supportFolder() / "errorLog.json").value();
+        EXPECT_THAT(text, Not(HasSubstr("SECRET")));
+        return Json::parse(text);
+    }
 
     // A second apart, since a report's title is its time.
     void failInThreePlaces() {
@@ -71,7 +75,7 @@ struct DesktopLaunch {
 };
 
 std::string requestFor(const std::string& title, const std::string& text) {
-    return "POST /1/cards?idList=LIST&keepFromSource=all&key=KEY&token=TOKEN&name=" +
+    return "POST /1/cards?idList=LIST&keepFromSource=all&key=SECRETKEY&token=SECRETTOKEN&name=" +
            urlEncode(title) + "&desc=" + urlEncode(text) + "&pos=top HTTP/1.1\r\n";
 }
 
@@ -104,6 +108,8 @@ std::vector<Matcher<std::string>> requestsFor(const Json& reports) {
 TEST(UnhandledErrors, LeaveTheAppRunningAndOutlastAServerThatIsFailingOrDown) {
     const TemporaryFolder folder;
     ASSERT_TRUE(DesktopHost::prepare(folder.path()));
+    internal::CaptureStdout();
+    internal::CaptureStderr();
 
     LoopbackServer failing;
     failing.answerWith(500);
@@ -131,6 +137,8 @@ TEST(UnhandledErrors, LeaveTheAppRunningAndOutlastAServerThatIsFailingOrDown) {
     launch.awaitAnswers();
     EXPECT_THAT(server.requests, UnorderedElementsAreArray(requestsFor(reports)));
     EXPECT_THAT(launch.log(), IsEmpty());
+    EXPECT_THAT(internal::GetCapturedStdout() + internal::GetCapturedStderr(),
+                Not(HasSubstr("SECRET")));
 }
 
 } // namespace
