@@ -87,7 +87,7 @@ Json failedReports(DesktopLaunch& launch) {
     EXPECT_EQ(launch.app.scenes.currentSceneName(), sceneNames::termsScreen);
     // The errors show nothing; an even launch asks for a rating.
     EXPECT_THAT(launch.dialogs.alerts, Each(Field(&Alert::title, "Enjoying Quibra?")));
-    const Json reports = launch.log();
+    Json reports = launch.log();
     const auto report = [](const std::string& message, const std::string& frame) {
         return AllOf(HasSubstr(message + "\nstack traceback:"), HasSubstr(frame));
     };
