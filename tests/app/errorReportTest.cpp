@@ -32,9 +32,10 @@ public:
 };
 
 struct DesktopLaunch {
-    DesktopLaunch(const Path& folder, const std::string& address)
-        : host(folder, Os::Android, dialogs),
-          app(runtime, {.reports = {address, "LIST", "KEY", "TOKEN"}}) {}
+    // Each launch on a day of its own, since a report's title is its time.
+    DesktopLaunch(const Path& folder, const std::string& address, int day)
+        : host(folder, Os::Android, dialogs), clock(std::time_t{day} * 24 * 3600),
+          app(runtime, {.reports = {address, "LIST", "SECRETKEY", "SECRETTOKEN"}}) {}
 
     void wait(Duration time) {
         for (; time > 0ms; time -= framePeriod) {
@@ -48,7 +49,11 @@ struct DesktopLaunch {
             return host.openPosts == 0;
         }));
     }
-    Json log() { return Json::parse(*host.files().read(host.supportFolder() / "errorLog.json")); }
+    Json log() {
+        const std::string text = host.files().read(host.supportFolder() / "errorLog.json").value();
+        EXPECT_THAT(text, Not(HasSubstr("SECRET")));
+        return Json::parse(text);
+    }
 
     // A second apart, since a report's title is its time.
     void failInThreePlaces() {
@@ -64,50 +69,76 @@ struct DesktopLaunch {
 
     RecordingDialogs dialogs;
     CountingHost host;
-    VirtualClock clock{0};
+    VirtualClock clock;
     Runtime runtime{host, clock, {1024, 768}, 1};
     App app;
 };
 
 std::string requestFor(const std::string& title, const std::string& text) {
-    return "POST /1/cards?idList=LIST&keepFromSource=all&key=KEY&token=TOKEN&name=" +
+    return "POST /1/cards?idList=LIST&keepFromSource=all&key=SECRETKEY&token=SECRETTOKEN&name=" +
            urlEncode(title) + "&desc=" + urlEncode(text) + "&pos=top HTTP/1.1\r\n";
 }
 
-TEST(UnhandledErrors, LeaveTheAppRunningAndOutlastAServerThatIsDownOrFailing) {
-    const TemporaryFolder folder;
-    ASSERT_TRUE(DesktopHost::prepare(folder.path()));
-    Json reports;
-    {
-        LoopbackServer down;
-        const std::string address = down.address();
-        down.shutDown();
-        DesktopLaunch launch(folder.path(), address);
-        launch.failInThreePlaces();
-        launch.awaitAnswers();
-        launch.wait(9s);
-        EXPECT_EQ(launch.app.scenes.currentSceneName(), sceneNames::termsScreen);
-        EXPECT_THAT(launch.dialogs.alerts, IsEmpty());
-        reports = launch.log();
-    }
+// The errors of a launch, a second apart, until the app goes on to the terms screen.
+Json failedReports(DesktopLaunch& launch) {
+    launch.failInThreePlaces();
+    launch.awaitAnswers();
+    launch.wait(9s);
+    EXPECT_EQ(launch.app.scenes.currentSceneName(), sceneNames::termsScreen);
+    // The errors show nothing; an even launch asks for a rating.
+    EXPECT_THAT(launch.dialogs.alerts, Each(Field(&Alert::title, "Enjoying Quibra?")));
+    Json reports = launch.log();
     const auto report = [](const std::string& message, const std::string& frame) {
         return AllOf(HasSubstr(message + "\nstack traceback:"), HasSubstr(frame));
     };
-    ASSERT_THAT(std::vector<std::string>(reports.begin(), reports.end()),
-                ElementsAre(report("in a listener", "quibra::Input::pressKey"),
-                            report("in a timer", "quibra::SceneManager::loadScene"),
-                            report("in a completion", "quibra::Transitions::advance")));
+    EXPECT_THAT(std::vector<std::string>(reports.begin(), reports.end()),
+                IsSupersetOf({report("in a listener", "quibra::Input::pressKey"),
+                              report("in a timer", "quibra::SceneManager::loadScene"),
+                              report("in a completion", "quibra::Transitions::advance")}));
+    return reports;
+}
 
-    for (const auto& [status, reportsLeft] : {std::pair{500, 3}, {200, 0}}) {
-        LoopbackServer server;
-        server.answerWith(status);
-        DesktopLaunch launch(folder.path(), server.address());
-        launch.awaitAnswers();
-        EXPECT_THAT(server.requests, SizeIs(3));
-        for (const auto& [title, text] : reports.items())
-            EXPECT_THAT(server.requests, Contains(StartsWith(requestFor(title, text))));
-        EXPECT_THAT(launch.log(), SizeIs(reportsLeft)) << status;
+std::vector<Matcher<std::string>> requestsFor(const Json& reports) {
+    std::vector<Matcher<std::string>> requests;
+    for (const auto& [title, text] : reports.items())
+        requests.push_back(StartsWith(requestFor(title, text)));
+    return requests;
+}
+
+TEST(UnhandledErrors, LeaveTheAppRunningAndOutlastAServerThatIsFailingOrDown) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(DesktopHost::prepare(folder.path()));
+    internal::CaptureStdout();
+    internal::CaptureStderr();
+
+    LoopbackServer failing;
+    failing.answerWith(500);
+    Json reports;
+    {
+        DesktopLaunch launch(folder.path(), failing.address(), 0);
+        reports = failedReports(launch);
+        // Refused, each stays in the log and goes again with every later one.
+        ASSERT_THAT(reports, SizeIs(3));
+        EXPECT_THAT(failing.requests, AllOf(SizeIs(1 + 2 + 3), IsSupersetOf(requestsFor(reports))));
     }
+
+    LoopbackServer down;
+    const std::string address = down.address();
+    down.shutDown();
+    {
+        DesktopLaunch launch(folder.path(), address, 1);
+        reports = failedReports(launch);
+        EXPECT_THAT(reports, SizeIs(6));
+    }
+
+    LoopbackServer server;
+    server.answerWith(200);
+    DesktopLaunch launch(folder.path(), server.address(), 2);
+    launch.awaitAnswers();
+    EXPECT_THAT(server.requests, UnorderedElementsAreArray(requestsFor(reports)));
+    EXPECT_THAT(launch.log(), IsEmpty());
+    EXPECT_THAT(internal::GetCapturedStdout() + internal::GetCapturedStderr(),
+                Not(HasSubstr("SECRET")));
 }
 
 } // namespace

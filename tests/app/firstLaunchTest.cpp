@@ -6,7 +6,7 @@
 namespace quibra {
 namespace {
 
-using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 void openNewestModel(Driver& app) {
     app.tap(app.app().modelManager.currentModels().at(0).name);
@@ -47,27 +47,39 @@ void goFromWelcomeToARun(Driver& app) {
     EXPECT_TRUE(app.waitUntil([&] { return app.app().quibraEngine.model()->timeCount > 5; }));
 }
 
-TEST(FirstLaunch, LeadsToARunAndLeavesOnlyThePromptsForTheNext) {
-    for (const Os os : {Os::Ios, Os::Android}) {
+// The rating prompt comes at even launches, and the sign-up prompt at every launch until the user
+// declines it, on a tablet as on a phone.
+TEST(FirstLaunch, LeadsToARunAndLeavesThePromptsForTheLaterLaunches) {
+    constexpr int dontAskAgain = 2;
+    for (auto [os, device] : {std::pair{Os::Ios, tablet}, {Os::Android, phone}}) {
+        device.system = {os, "12.4"};
         const TemporaryFolder folder;
-        const RigOptions device{.system = {os, "12.4"}};
         {
             Driver app = launched(folder.path(), device);
             goFromWelcomeToARun(app);
             EXPECT_EQ(app.host().alerts.size() + app.host().storeReviews, 0);
         }
 
-        Driver app = launched(folder.path(), device);
-        ASSERT_TRUE(app.waitForScene(sceneNames::modelLibrary));
-        for (int visit = 0; visit < 2; ++visit) {
-            openNewestModel(app);
-            backToLibrary(app);
+        for (int launch = 2; launch <= 4; ++launch) {
+            Driver app = launched(folder.path(), device);
+            ASSERT_TRUE(app.waitForScene(sceneNames::modelLibrary));
+            for (int visit = 0; visit < 2; ++visit) {
+                openNewestModel(app);
+                backToLibrary(app);
+            }
+            const bool isEven = launch % 2 == 0;
+            std::vector<std::string> expected;
+            if (os == Os::Android && isEven)
+                expected.emplace_back("Enjoying Quibra?");
+            if (launch < 4)
+                expected.emplace_back("Join the community!");
+            EXPECT_THAT(alertTitles(app), ElementsAreArray(expected)) << launch;
+            EXPECT_EQ(app.host().storeReviews, os == Os::Ios && isEven ? 1 : 0) << launch;
+            if (launch == 3) {
+                app.host().answerAlert(dontAskAgain);
+                app.wait(100ms);
+            }
         }
-        EXPECT_EQ(app.host().storeReviews, os == Os::Ios ? 1 : 0);
-        if (os == Os::Ios)
-            EXPECT_THAT(alertTitles(app), ElementsAre("Join the community!"));
-        else
-            EXPECT_THAT(alertTitles(app), ElementsAre("Enjoying Quibra?", "Join the community!"));
     }
 }
 

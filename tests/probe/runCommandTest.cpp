@@ -86,7 +86,8 @@ TEST_F(ProbeRun, RefusesBadUsageInOneLine) {
     for (const char* arguments :
          {"", "walk", "run", "run m.qbr m.qbr", "run absent.qbr", "run m.qbr --fast",
           "run m.qbr --frames", "run m.qbr --frames -1", "run m.qbr --screen 0x0",
-          "run m.qbr --frames 0 --save no/such/folder.qbr"}) {
+          "run m.qbr --frames 0 --save no/such/folder.qbr", "run m.qbr --safe-area 0,44,21,44",
+          "gallery out --safe-area 0,44,21", "gallery out --safe-area 0,44,21,44,"}) {
         EXPECT_FALSE(probe(arguments)) << arguments;
         EXPECT_EQ(contentOf("out"), "");
         EXPECT_THAT(contentOf("err"), MatchesRegex("quibra-probe: [^\n]+\n"));

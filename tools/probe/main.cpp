@@ -32,7 +32,7 @@ constexpr std::array commands{
             "[--save OUT.qbr]",
             1, "Plays a model to its end, or for N frames, and prints the result as JSON.",
             runCommand},
-    Command{"gallery", "DIR [--screen WxH]", 1,
+    Command{"gallery", "DIR [--screen WxH] [--safe-area T,L,B,R]", 1,
             "Writes a picture of everything that the app shows.", galleryCommand},
     Command{"monkey", "[--seed N] [--gestures N]", 0,
             "Makes random gestures, and checks the model's invariants after each.", monkeyCommand,

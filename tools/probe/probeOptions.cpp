@@ -23,6 +23,20 @@ bool store(Field& field, const std::optional<Value>& value) {
     return value.has_value();
 }
 
+// Four whole points, top, left, bottom and right, such as 0,44,21,44.
+std::optional<Insets> parseInsets(std::string_view text) {
+    std::array<double, 4> sides{};
+    for (double& side : sides) {
+        const std::size_t comma = std::min(text.find(','), text.size());
+        const auto points = parseWhole<unsigned>(text.substr(0, comma));
+        if (!points || (&side == &sides.back()) != (comma == text.size()))
+            return std::nullopt;
+        side = *points;
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return Insets{sides[0], sides[1], sides[2], sides[3]};
+}
+
 std::optional<Path> parsePath(std::string_view text) {
     return text.empty() ? std::nullopt : std::optional<Path>(text);
 }
@@ -42,6 +56,10 @@ constexpr std::array options{
     Option{"--screen", "a size such as 1024x768",
            [](ProbeOptions& probe, std::string_view value) {
                return store(probe.rig.screen, parseScreenSize(value));
+           }},
+    Option{"--safe-area", "four insets such as 0,44,21,44",
+           [](ProbeOptions& probe, std::string_view value) {
+               return store(probe.rig.system.safeArea, parseInsets(value));
            }},
     Option{"--frames", "a count",
            [](ProbeOptions& probe, std::string_view value) {

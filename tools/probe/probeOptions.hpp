@@ -8,7 +8,7 @@ namespace quibra {
 
 struct ProbeOptions {
     std::vector<std::string> operands;
-    RigOptions rig; // --seed and --screen
+    RigOptions rig; // --seed, --screen and --safe-area
     std::optional<std::uint64_t> frames;
     std::optional<std::uint64_t> gestures;
     bool draw = false;
