@@ -4,11 +4,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <optional>
+
 namespace quibra {
 namespace {
 
-// The version of a document that names none. It differs from the current one in nothing else.
-constexpr auto preReleaseVersion = "preReleaseVersion";
+// The version of a document that names none.
+constexpr std::string_view preReleaseVersion = "preReleaseVersion";
+
+// Brings a document of one version to a later one, or to the target.
+using Adapter = void (*)(Json& document, const std::string& targetFileVersion);
+
+const std::map<std::string_view, Adapter> adapters{
+    // It differs from the current version in nothing else.
+    {preReleaseVersion,
+     [](Json& document, const std::string& target) { document["fileVersion"] = target; }},
+};
+
+// Nothing for a version that is no text.
+std::optional<std::string> versionOf(const Json& document) {
+    const auto version = document.find("fileVersion");
+    if (version == document.end() || version->is_null())
+        return std::string(preReleaseVersion);
+    if (!version->is_string())
+        return std::nullopt;
+    return version->get<std::string>();
+}
 
 } // namespace
 
@@ -16,13 +38,17 @@ FileCompatibilityModule::FileCompatibilityModule(Host& host, std::string targetF
     : host_(host), targetFileVersion_(std::move(targetFileVersion)) {}
 
 bool FileCompatibilityModule::convert(Json& document) {
-    if (document.is_object()) {
-        Json& version = document["fileVersion"];
-        if (version.is_null() || version == preReleaseVersion)
-            version = targetFileVersion_;
-        if (version == targetFileVersion_)
-            return true;
+    auto version = document.is_object() ? versionOf(document) : std::nullopt;
+    // Every adapter leads to a later version, so that the chain ends.
+    while (version && *version != targetFileVersion_) {
+        const auto adapter = adapters.find(*version);
+        if (adapter == adapters.end())
+            break;
+        adapter->second(document, targetFileVersion_);
+        version = versionOf(document);
     }
+    if (version == targetFileVersion_)
+        return true;
     showCorruptFormatAlert();
     return false;
 }

@@ -7,8 +7,10 @@ namespace quibra {
 namespace {
 
 constexpr auto slideTime = 300ms;
-constexpr auto backdropTapDelay = 400ms;
-constexpr auto keyboardDelay = 450ms;
+// From the start of the slide-in.
+constexpr auto fieldDelay = 400ms;
+// From the making of the text field.
+constexpr auto keyboardDelay = 50ms;
 
 // The card's top edge, as shares of the screen's height.
 constexpr double shownY = 0.2;
@@ -47,10 +49,11 @@ void ModelNameOverlay::willShow() {
     runtime.transitions.to(backdrop_, slideTime, {.alpha = 0.7});
     runtime.transitions.to(card_, slideTime, {.y = shownY * ui_.screen.sH});
     effects::onTap(card_.tick(), untilSlideOut_, [this] { submit(); });
-    runtime.timers.after(backdropTapDelay, untilSlideOut_, [this] {
+    runtime.timers.after(fieldDelay, untilSlideOut_, [this] {
         effects::onTap(backdrop_, untilSlideOut_, [this] { slideOut(); });
+        card_.addField();
+        ui_.runtime.timers.after(keyboardDelay, untilSlideOut_, [this] { card_.startEditing(); });
     });
-    runtime.timers.after(keyboardDelay, untilSlideOut_, [this] { card_.startEditing(); });
 }
 
 void ModelNameOverlay::submit() {

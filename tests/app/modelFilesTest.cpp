@@ -176,6 +176,23 @@ TEST(Import, NeedsTheStoragePermissionOnAndroid) {
                             "granted. Please go to Settings and grant Quibra access"));
 }
 
+TEST(Opening, AlertsForAnUnknownVersionAndKeepsTheOriginal) {
+    const std::string future =
+        R"({"name": "future", "fileVersion": "2031", "_elements": [], "_lastSaved": 5, "x": 1})";
+    DriverOptions options;
+    options.documents["future.qbr"] = future;
+    LibraryDriver app(options);
+    app.tap("future");
+    app.waitForScene(sceneNames::editScene);
+    app.wait(300ms);
+    EXPECT_THAT(app.alerts(),
+                ElementsAre("File corrupted!: The file format seems to be corrupted."));
+    app.tap("back");
+    app.waitForScene(sceneNames::modelLibrary);
+    EXPECT_EQ(app.documents().at("future.qbr.bak"), future);
+    EXPECT_THAT(app.listed(), ElementsAre("future"));
+}
+
 class SampleCopy : public Test {
 protected:
     void SetUp() override {

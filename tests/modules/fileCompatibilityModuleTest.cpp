@@ -12,7 +12,7 @@ TEST(VersionAdapter, BringsKnownVersionsUpToDateAndChangesNothingElse) {
     Rig rig;
     FileCompatibilityModule adapter(rig.host(), "25Aug2018");
     const Json current{{"name", "a"}, {"fileVersion", "25Aug2018"}};
-    for (Json document : {Json{{"name", "a"}},
+    for (Json document : {Json{{"name", "a"}}, Json{{"name", "a"}, {"fileVersion", nullptr}},
                           Json{{"name", "a"}, {"fileVersion", "preReleaseVersion"}}, current}) {
         EXPECT_TRUE(adapter.convert(document));
         EXPECT_EQ(document, current);

@@ -91,6 +91,11 @@ TEST(Library, OpensTheFileAsItIsNow) {
 
 TEST(Library, SelectsByAHoldAndThenByTaps) {
     Library app(withModels({"a", "b"}));
+    app.select("new model");
+    EXPECT_TRUE(app.shows("Model name"));
+    app.wait(500ms);
+    app.tap(Point{60, 700}); // on the overlay's backdrop
+    app.wait(300ms);
     EXPECT_THAT(app.controls(), ElementsAre("help"));
     app.press(app.centreOf("b"));
     app.wait(1050ms);
@@ -122,6 +127,21 @@ TEST(Library, AHoldThatIsCancelledDoesNotCostTheNextTap) {
     app.cancel();
     app.tap("b");
     EXPECT_THAT(app.selection(), ElementsAre("a", "b"));
+}
+
+TEST(Library, AHoldThatTurnsIntoAScrollLeavesTheNextTapToCompleteTheSelection) {
+    Library app(withModels({"a", "b"}));
+    const Point held = app.centreOf("a");
+    app.press(held);
+    app.wait(1050ms);
+    app.slide(held + Point{0, 150});
+    app.release();
+    app.wait(1s);
+    app.tap("b");
+    EXPECT_THAT(app.selection(), ElementsAre("a"));
+    app.tap("b");
+    EXPECT_THAT(app.selection(), ElementsAre("a", "b"));
+    EXPECT_THAT(app.opened, IsEmpty());
 }
 
 TEST(Library, ScrollsFromATileWithoutOpeningOrSelectingIt) {

@@ -53,6 +53,17 @@ TEST(NameOverlay, StaysOpenForANameThatWillNotDo) {
     }
 }
 
+TEST(NameOverlay, RefusesADuplicateUnderTheNameItOffers) {
+    LibraryDriver app(withModels({"a"}));
+    app.select("a");
+    app.tap("duplicate");
+    app.wait(500ms);
+    app.acceptName();
+    EXPECT_EQ(app.toast(), "That name's taken. Try another.");
+    EXPECT_TRUE(app.shows("accept name"));
+    EXPECT_THAT(app.documents(), SizeIs(1));
+}
+
 TEST(NameOverlay, KeepsTheTypedTextOnlyAfterARefusal) {
     LibraryDriver app(withModels({"a", "b"}));
     app.select("a");

@@ -45,7 +45,8 @@ void QuibraEngine::loadModel(Json document) {
     undoManager_.purgeHistory();
     captureUndoState();
 
-    originalIsUnkept_ = checked.somethingWasDropped;
+    // What this version can't read would be lost at the first save.
+    originalIsUnkept_ = checked.somethingWasDropped || !isKnownVersion;
     keepOriginal();
     if (checked.somethingWasDropped && isKnownVersion)
         fileCompatibilityModule_.showCorruptFormatAlert();

@@ -54,7 +54,7 @@ NameCard::NameCard(Stage& stage, const Ui& ui, std::string startName)
     setHeight(std::max(shortest, clearOfTick));
 }
 
-void NameCard::startEditing() {
+void NameCard::addField() {
     const double size = fontSize(ui_.screen);
     field_ = add<TextEditor>(ui_.runtime, EditorOptions{.size = {boxWidth(ui_.screen), 1.6 * size},
                                                         .fontSize = size,
@@ -62,7 +62,10 @@ void NameCard::startEditing() {
     field_->setName("name field");
     field_->setY(displayText_.bounds().centre().y);
     field_->userInput.connect(*this, [this](EditPhase phase) { edited(phase); });
-    effects::onTap(entryBox_, *field_, [this] { field_->takeKeyboardFocus(); });
+    effects::onTap(entryBox_, *field_, [this] { startEditing(); });
+}
+
+void NameCard::startEditing() {
     field_->takeKeyboardFocus();
 }
 

@@ -15,7 +15,9 @@ public:
     // Every edit starts from the given name, which may be empty.
     NameCard(Stage& stage, const Ui& ui, std::string startName);
 
-    // Makes the text field and gives it the keyboard.
+    // Makes the text field, which a tap on the name's box then gives the keyboard.
+    void addField();
+    // Gives the text field the keyboard.
     void startEditing();
     // Ends the edit and takes the text field away.
     void stopEditing();
