@@ -25,6 +25,10 @@ std::vector<std::string> brightTools(ModelDriver& app) {
     return keys;
 }
 
+bool isInMoreControls(const std::string& key) {
+    return std::ranges::any_of(moreControls, [&](const Tool& tool) { return tool.key == key; });
+}
+
 void openMoreControls(ModelDriver& app) {
     app.hold(app.toolPoint("controlTool"), 1050ms);
 }
@@ -74,7 +78,7 @@ TEST(EditTools, EachMakesItsKindSelectedWhereTheCanvasIsTappedUntilADoubleTapPut
     ModelDriver app = editing();
     for (const auto& [tool, title] : titleByTool) {
         // Each double tap closes the menu.
-        if (std::ranges::any_of(moreControls, [&](const Tool& item) { return item.key == tool; }))
+        if (isInMoreControls(tool))
             openMoreControls(app);
         app.tap(app.toolPoint(tool));
         app.tap(openCanvas);
