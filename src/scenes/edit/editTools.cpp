@@ -20,13 +20,13 @@ bool hasMoreTools(const Tool& tool) {
 EditTools::EditTools(const Ui& ui, EditorUI& editor, Canvas& canvas)
     : ui_(ui), editor_(editor), canvas_(canvas),
       gesture_(ui, editor, [this](const TouchEvent& touch) { return drop(touch); }) {
+    for (const EdgePanel* panel : editor.panels())
+        panel->bkg.swallowInput(*this);
     for (const ToolIcon& icon : editor.moreControlsMenu.icons())
         listenTo(icon, moreControlsDrag, *this);
 }
 
 void EditTools::listen(const Owner& owner) {
-    for (const EdgePanel* panel : editor_.panels())
-        panel->bkg.swallowInput(owner);
     for (const ToolIcon& icon : editor_.layout.toolPanel.icons)
         listenTo(icon, creationToolDrag, owner);
     for (const ToolIcon& icon : editor_.layout.operatorPanel.icons)

@@ -13,7 +13,8 @@ class EditTools : public Owner {
 public:
     EditTools(const Ui& ui, EditorUI& editor, Canvas& canvas);
 
-    // The panels and the delete button answer for as long as the owner lives. The menu always does.
+    // The tools and the delete button answer for as long as the owner lives. The menu always does,
+    // and the panels always keep what lands on them from the canvas.
     void listen(const Owner& owner);
 
     // Leaves the canvas with no mode, and every tool bright.

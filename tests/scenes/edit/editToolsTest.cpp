@@ -25,6 +25,10 @@ std::vector<std::string> brightTools(ModelDriver& app) {
     return keys;
 }
 
+bool isInMoreControls(const std::string& key) {
+    return std::ranges::any_of(moreControls, [&](const Tool& tool) { return tool.key == key; });
+}
+
 void openMoreControls(ModelDriver& app) {
     app.hold(app.toolPoint("controlTool"), 1050ms);
 }
@@ -38,20 +42,22 @@ bool looksLikeContinuousDelete(ModelDriver& app) {
     return picture.tint() == colors::red;
 }
 
+// Every tool that makes an element, with the first element it makes; the more controls last.
+const std::vector<std::pair<std::string, std::string>> titleByTool{
+    {"containerTool", "container 1"},
+    {"pipeTool", "pipe 1"},
+    {"controlTool", "slider 1"},
+    {"auxTool", "auxiliary 1"},
+    {"addition", "addition 1"},
+    {"subtraction", "subtraction 1"},
+    {"multiplication", "multiplication 1"},
+    {"division", "division 1"},
+    {"graphicalFn", "graphical function 1"},
+    {"switch", "switch 1"},
+    {"step", "step 1"},
+    {"pulse", "pulse 1"}};
+
 TEST(EditTools, EachDropsItsKindWhereTheFingerIsLifted) {
-    const std::vector<std::pair<std::string, std::string>> titleByTool{
-        {"containerTool", "container 1"},
-        {"pipeTool", "pipe 1"},
-        {"controlTool", "slider 1"},
-        {"auxTool", "auxiliary 1"},
-        {"addition", "addition 1"},
-        {"subtraction", "subtraction 1"},
-        {"multiplication", "multiplication 1"},
-        {"division", "division 1"},
-        {"graphicalFn", "graphical function 1"},
-        {"switch", "switch 1"},
-        {"step", "step 1"},
-        {"pulse", "pulse 1"}};
     ModelDriver app = editing();
     for (const auto& [tool, title] : titleByTool) {
         if (tool == "switch")
@@ -64,6 +70,27 @@ TEST(EditTools, EachDropsItsKindWhereTheFingerIsLifted) {
         EXPECT_THAT(app.onScreen(app.element(title).position()), IsAt(openCanvas)) << tool;
         app.tap("delete");
         EXPECT_THAT(app.model().elements(), IsEmpty());
+    }
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(EditTools, EachMakesItsKindSelectedWhereTheCanvasIsTappedUntilADoubleTapPutsItDown) {
+    ModelDriver app = editing();
+    for (const auto& [tool, title] : titleByTool) {
+        // Each double tap closes the menu.
+        if (isInMoreControls(tool))
+            openMoreControls(app);
+        app.tap(app.toolPoint(tool));
+        app.tap(openCanvas);
+        ASSERT_TRUE(app.has(title)) << tool;
+        EXPECT_EQ(app.canvas().selected(), &app.element(title));
+        EXPECT_THAT(app.onScreen(app.element(title).position()), IsAt(openCanvas)) << tool;
+        app.doubleTap({700, 150});
+        EXPECT_EQ(app.canvas().mode(), CanvasMode::None) << tool;
+        EXPECT_EQ(app.canvas().selected(), nullptr);
+        app.tap(app.pointOn(title));
+        app.tap("delete");
+        EXPECT_THAT(app.model().elements(), IsEmpty()) << tool;
     }
     EXPECT_TRUE(isSound(app));
 }

@@ -1,3 +1,4 @@
+#include "scenes/sceneNames.hpp"
 #include "support/modelTesting.hpp"
 
 namespace quibra {
@@ -40,6 +41,32 @@ TEST(Switch, IsFlippedAndSelectedByATap) {
     EXPECT_EQ(app.element("s").value(), 7);
     EXPECT_FALSE(app.shows("images/switchOff.png"));
     EXPECT_EQ(app.canvas().selected(), &app.element("s"));
+}
+
+TEST(Switch, IsFlippedByATapInEveryModeButWhileAnElementIsEditedOrDeleted) {
+    auto app = editing({element(Kind::Switch, "s").with("onValue", 7), auxiliary("a")});
+    const auto flipsIn = [&](const std::function<void()>& setMode) {
+        setMode();
+        const double before = app.element("s").value();
+        app.tap(app.pointOn("s"));
+        app.wait(300ms);
+        return app.has("s") && app.element("s").value() != before;
+    };
+    EXPECT_TRUE(flipsIn([] {}));
+    EXPECT_TRUE(flipsIn([&] { app.tap(app.toolPoint("auxTool")); }));
+    EXPECT_TRUE(flipsIn([&] { app.tap(app.toolPoint("arrowTool")); }));
+    EXPECT_FALSE(flipsIn([&] { app.doubleTap(app.pointOn("a")); }));
+    app.doubleTap({300, 700});
+    app.wait(300ms);
+    EXPECT_TRUE(flipsIn([&] {
+        app.tap("play");
+        app.waitForScene(sceneNames::playScene);
+    }));
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::Play);
+    app.tap("back");
+    app.waitForScene(sceneNames::editScene);
+    EXPECT_FALSE(flipsIn([&] { app.hold(app.centreOf("delete"), 1050ms); }));
+    EXPECT_TRUE(isSound(app));
 }
 
 TEST(Pulse, IsOnOnlyWhileOneFingerHoldsIt) {

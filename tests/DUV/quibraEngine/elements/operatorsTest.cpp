@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 // An auxiliary that shows in formulas as its own name.
 Sketch letter(std::string_view name) {
@@ -43,6 +44,21 @@ TEST(Subtraction, KeepsItsFirstSlotOpenForTheNextInput) {
     deleteElement(app, "b");
     EXPECT_EQ(formulaOf(app, "-"), "");
     EXPECT_NEAR(app.element("-").size().width, 0.07 * 1024, 1e-9);
+}
+
+TEST(Operators, TakeAThirdInputOnlyIfTheyAddOrMultiplyAndOneElementInBothSlotsOfTheOthers) {
+    for (const Kind kind :
+         {Kind::Addition, Kind::Multiplication, Kind::Subtraction, Kind::Division}) {
+        auto app = editing({letter("a"), letter("b"), element(kind, "op").at(0, 0.15)});
+        app.drawConnector("a", "op");
+        app.drawConnector("a", "op");
+        app.drawConnector("b", "op");
+        const std::vector<std::string> taken{"a", "a", "b"};
+        EXPECT_EQ(app.inputsOf("op"),
+                  std::vector(taken.begin(), taken.end() - (hasOrderedInputs(kind) ? 1 : 0)));
+        EXPECT_THAT(app.toasts(), IsEmpty());
+        EXPECT_TRUE(isSound(app));
+    }
 }
 
 TEST(Formula, ShowsNestedOperatorsAndFollowsAChangeDeepInside) {

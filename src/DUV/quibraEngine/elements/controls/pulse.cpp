@@ -64,10 +64,8 @@ void Pulse::update() {
     if (!record_.autoFire)
         return;
     const Model& model = context().model;
-    if (isPulseDue(record_, model.timeCount))
-        button_.ghostPressDown();
-    else
-        button_.ghostPressUp();
+    if (const bool isDue = isPulseDue(record_, model.timeCount); isDue != button_.isPressed())
+        isDue ? button_.ghostPressDown() : button_.ghostPressUp();
     if (model.timeCount == model.settings.stopTime)
         context().ui.runtime.timers.after(100ms, releaseTimer_, [this] { button_.ghostPressUp(); });
 }
