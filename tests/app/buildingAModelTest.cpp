@@ -107,10 +107,14 @@ TEST_F(BuildingAModel, EveryKindIsFoundAgainAsItWasLeft) {
 
     app.press(app.pointOn("step 1"));
     app.slide({400, 130});
+    const Point dragged = app.element("step 1").position();
+    const double scale = app.canvas().view().current().scale;
     app.press({600, 130}, 1);
     app.slide({620, 130}, 1);
     app.release();
     app.release(1);
+    EXPECT_EQ(app.element("step 1").position(), dragged);
+    EXPECT_NEAR(app.canvas().view().current().scale, 1.1 * scale, 1e-9);
 
     app.hold(app.centreOf("delete"), 1100ms);
     for (const char* title : {"division 1", "switch 1"}) {
