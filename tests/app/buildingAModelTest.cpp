@@ -1,4 +1,5 @@
-// One model, built by fingers alone from an empty canvas.
+// One model, built by fingers alone from an empty canvas, with the invariants checked after every
+// gesture, load, undo and redo.
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
@@ -9,11 +10,14 @@
 namespace quibra {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class BuildingAModel : public testing::Test {
 protected:
+    void TearDown() override { EXPECT_THAT(watch.broken(), IsEmpty()); }
+
     // Every title with what it is linked to and where it lies, to the nearest point.
     std::set<std::string> outline() {
         std::set<std::string> lines;
@@ -53,7 +57,18 @@ protected:
             app.drop(tool, {x -= 105, 130});
     }
 
+    void undoAll() {
+        while (app.engine().undoManager().canUndo())
+            app.tap("undo");
+    }
+
+    void redoAll() {
+        while (app.engine().undoManager().canRedo())
+            app.tap("redo");
+    }
+
     ModelDriver app = editing();
+    InvariantWatch watch{app.app()};
 };
 
 TEST_F(BuildingAModel, PipesJoinTanksAndAllOfItUndoesToTheStartAndRedoesToTheEnd) {
@@ -64,15 +79,9 @@ TEST_F(BuildingAModel, PipesJoinTanksAndAllOfItUndoesToTheStartAndRedoesToTheEnd
     app.drawConnector("container 2", "pipe 2");
     const auto built = outline();
 
-    while (app.engine().undoManager().canUndo()) {
-        app.tap("undo");
-        ASSERT_TRUE(isSound(app));
-    }
+    undoAll();
     EXPECT_THAT(outline(), IsEmpty());
-    while (app.engine().undoManager().canRedo()) {
-        app.tap("redo");
-        ASSERT_TRUE(isSound(app));
-    }
+    redoAll();
     EXPECT_EQ(outline(), built);
 }
 
@@ -98,11 +107,14 @@ TEST_F(BuildingAModel, EveryKindIsFoundAgainAsItWasLeft) {
 
     app.press(app.pointOn("step 1"));
     app.slide({400, 130});
+    const Point dragged = app.element("step 1").position();
+    const double scale = app.canvas().view().current().scale;
     app.press({600, 130}, 1);
     app.slide({620, 130}, 1);
     app.release();
     app.release(1);
-    ASSERT_TRUE(isSound(app));
+    EXPECT_EQ(app.element("step 1").position(), dragged);
+    EXPECT_NEAR(app.canvas().view().current().scale, 1.1 * scale, 1e-9);
 
     app.hold(app.centreOf("delete"), 1100ms);
     for (const char* title : {"division 1", "switch 1"}) {
@@ -110,10 +122,24 @@ TEST_F(BuildingAModel, EveryKindIsFoundAgainAsItWasLeft) {
         EXPECT_FALSE(app.has(title));
     }
     const auto left = outline();
+    undoAll();
+    EXPECT_NE(outline(), left);
+    redoAll();
+    EXPECT_EQ(outline(), left);
+
     app.goBack();
     app.open();
     EXPECT_EQ(outline(), left);
-    EXPECT_TRUE(isSound(app));
+}
+
+TEST(InvariantWatch, TellsWhichGestureLeftTheModelBroken) {
+    auto app = editing({auxiliary("a"), auxiliary("b")});
+    InvariantWatch watch(app.app());
+    app.tap(app.pointOn("a"));
+    EXPECT_THAT(watch.broken(), IsEmpty());
+    app.element("b").addFactor(app.element("a"));
+    app.drag(app.pointOn("a"), {300, 300});
+    EXPECT_THAT(watch.broken(), Contains("check 2, b: its inputs are not its connectors' origins"));
 }
 
 } // namespace

@@ -38,10 +38,17 @@ build_by_mouse() {
 check_building_a_model() {
     start_editing
     build_by_mouse
-    stop_app TERM
-    expect "a pipe is dragged onto a tank" saved 'e("pipe 1").sink == "container 1"'
+    expect "a pipe is dragged onto a tank, and the model is saved within 10 s" saved \
+        'e("pipe 1").sink == "container 1"'
     expect "connectors close a loop" saved \
         'e("pipe 1")._factors + e("auxiliary 1")._factors == ["auxiliary 1", "container 1"]'
     expect "the wheel zooms about the pointer, and the right button pans" saved \
         '.visualScale < 0.9 and (.visualX - 512 * (1 - .visualScale) + 100 | fabs) < 1'
+
+    tap 255 748 # undo, twice
+    tap 255 748
+    tap 767 748 # and redo
+    stop_app INT
+    expect "undo takes both connectors away and redo brings the first back" saved \
+        'e("pipe 1")._factors + e("auxiliary 1")._factors == ["container 1"]'
 }

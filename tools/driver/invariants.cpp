@@ -183,6 +183,21 @@ std::vector<std::string> brokenInvariants(App& app) {
     return findings.lines;
 }
 
+InvariantWatch::InvariantWatch(App& app) : app_(app) {
+    app.quibraEngine.modelLoaded.connect(listening_, [this] { loaded_ = true; });
+    app.ui.runtime.enterFrame.connect(listening_, [this] {
+        const int fingersDown = std::exchange(fingersDown_, app_.ui.runtime.input.fingersDown());
+        if (std::exchange(loaded_, false) || (fingersDown > 0 && fingersDown_ == 0))
+            check();
+    });
+}
+
+void InvariantWatch::check() {
+    ++checks_;
+    for (const std::string& line : brokenInvariants(app_))
+        broken_.push_back("check " + std::to_string(checks_) + ", " + line);
+}
+
 void require(bool holds, const std::string& otherwise) {
     if (!holds)
         throw std::runtime_error(otherwise);

@@ -131,6 +131,9 @@ private:
             shoot(app, std::string("zoom ") + zoom);
         }
         app.tap("fit");
+        app.pinch(app.pointOn("subtraction"), 2 / app.canvas().view().current().scale);
+        shoot(app, "zoom 2 nested formula");
+        app.tap("fit");
         app.hold(app.toolPoint("controlTool"), 1100ms);
         shoot(app, "more controls");
         app.putToolDown();

@@ -96,6 +96,24 @@ TEST(Connector, IsBentByItsHandleAndKeepsThatShapeWhenItsNodeMoves) {
     EXPECT_TRUE(isSound(app));
 }
 
+TEST(Connector, IsStraightenedWithinTheGestureThatIsOneStepOfUndo) {
+    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0)});
+    const UndoManager<ModelDocument>& history = app.engine().undoManager();
+    app.drawConnector("a", "b");
+    ASSERT_TRUE(recordOf(app, "connector 1").straightLine);
+    EXPECT_EQ(history.size(), 2U);
+
+    app.putToolDown();
+    app.tap(app.pointOn("connector 1"));
+    const Point handle = app.centreOf("handle");
+    app.drag(handle, handle + Point{0, 150});
+    app.drag(app.centreOf("handle"), handle);
+    ASSERT_TRUE(recordOf(app, "connector 1").straightLine);
+    EXPECT_EQ(history.size(), 4U);
+    app.tap("undo");
+    EXPECT_FALSE(recordOf(app, "connector 1").straightLine);
+}
+
 TEST(Connector, ShowsThePolarityOfItsSlot) {
     auto app = editing({auxiliary("a"), auxiliary("b"), element(Kind::Subtraction, "-"),
                         element(Kind::Division, "/"), element(Kind::GraphicalFn, "f"),

@@ -128,9 +128,13 @@ bool Connector::isNearlyStraight(double terminalAngle, double tolerance) const {
            std::abs(terminalAngle - centreLineAngle(terminal_)) < tolerance;
 }
 
-void Connector::straighten() {
+void Connector::setStraight() {
     record_.straightLine = true;
     refresh();
+}
+
+void Connector::straighten() {
+    setStraight();
     context().canvas.edited.emit();
 }
 
@@ -189,7 +193,7 @@ void Connector::reshape(End& end, Phase phase, Point handle, std::optional<doubl
         setHandleLength(end, *handleLength);
     redraw();
     if (phase == Phase::Ended && isNearlyStraight(*record_.terminal.outlineAngle, 10))
-        straighten();
+        setStraight();
 }
 
 void Connector::highlight(Highlight mode) {

@@ -74,6 +74,8 @@ private:
     void aimEnd(End& end, double angle);
     void setHandleLength(End& end, double length);
     void makeStraight();
+    // Takes no snapshot: the gesture that straightens the connector takes one as it ends.
+    void setStraight();
     bool isNearlyStraight(double terminalAngle, double tolerance) const;
     void reshape(End& end, Phase phase, Point handle, std::optional<double> handleLength);
     void retract(std::vector<Point> path, std::size_t index, std::size_t step);

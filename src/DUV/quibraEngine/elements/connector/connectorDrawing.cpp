@@ -37,7 +37,7 @@ void Connector::reachFor(Point finger, const Aim::Shape& shape) {
 void Connector::snapTo(Node& terminal, Point finger) {
     terminal_.node = terminal;
     if (isNearlyStraight(record_.terminal.curveAngle, 15)) {
-        straighten();
+        setStraight();
         return;
     }
     aimEnd(terminal_, getAngle(terminal.position(), finger));
