@@ -42,14 +42,36 @@ TEST(PropertyEditor, StaysOpenWhenOpenedAgainOnItsWayOut) {
     EXPECT_EQ(shownIn(app, "Value"), "2");
 }
 
-TEST(PropertyEditor, AnEditUnderWayIsInTheFileWhenTheAppGoes) {
-    for (const SystemEvent& event :
-         {SystemEvent{ApplicationSuspend{}}, SystemEvent{ApplicationExit{}}}) {
-        auto app = editingTwo();
-        openEditor(app, "a");
-        typeInto(app, "Unit", "barrels");
-        app.runtime().raise(event);
-        EXPECT_THAT(app.savedText(), HasSubstr("barrels"));
+// Of every panel in which the user types.
+TEST(PropertyEditor, AnEditUnderWayInAnyPanelIsInTheFileWhenTheAppGoes) {
+    struct Entry {
+        std::string element; // whose panel opens by a double tap, or none for the settings
+        std::string field;
+        std::string typed;
+        std::string saved;
+    };
+    const Entry entries[]{
+        {"a", "Unit", "barrels", R"("unit":"barrels")"},
+        {"a", "Value", "4,25", R"("_initValue":4.25)"},
+        {"f", "yMax", "43", R"("yMax":43)"},
+        {"", "Stop time:", "42", R"("_stopTime":42)"},
+    };
+    for (const Entry& entry : entries) {
+        for (const SystemEvent& event :
+             {SystemEvent{ApplicationSuspend{}}, SystemEvent{ApplicationExit{}}}) {
+            auto app = editing({auxiliary("a", 1), element(Kind::GraphicalFn, "f").at(0.2, 0)});
+            if (entry.element.empty()) {
+                app.tap("settings");
+                app.wait(200ms);
+            } else {
+                openEditor(app, entry.element);
+            }
+            typeInto(app, entry.field, entry.typed);
+            app.runtime().raise(event);
+            std::string saved = app.savedText();
+            std::erase_if(saved, [](char c) { return c == ' ' || c == '\n'; });
+            EXPECT_THAT(saved, HasSubstr(entry.saved)) << entry.field;
+        }
     }
 }
 

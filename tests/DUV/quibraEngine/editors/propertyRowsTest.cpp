@@ -172,16 +172,19 @@ TEST(PropertyRows, TheWheelGivesTheColourThatIsDrawnButNeverWhite) {
 }
 
 TEST(PropertyRows, ASlidersBoundsNeverMeet) {
-    auto app = editingOne(Kind::Slider);
-    openEditor(app, "it");
-    enter(app, "Minimum", "10");
-    enter(app, "Maximum", "0");
-    EXPECT_THAT(app.toasts(), ElementsAre("Minimum value should be less than maximum.",
-                                          "Maximum value should be greater than minimum."));
-    EXPECT_EQ(shownIn(app, "Minimum"), "0");
-    EXPECT_EQ(shownIn(app, "Maximum"), "10");
-    enter(app, "Minimum", "9.5");
-    EXPECT_DOUBLE_EQ(app.element("it").value(), 9.8);
+    for (const Os os : {Os::Ios, Os::Android}) {
+        auto app = editing({element(Kind::Slider, "it")}, {},
+                           {.rig = {.system = {.os = os, .isDevice = true}}});
+        openEditor(app, "it");
+        enter(app, "Minimum", "10");
+        enter(app, "Maximum", "0");
+        EXPECT_THAT(app.toasts(), ElementsAre("Minimum value should be less than maximum.",
+                                              "Maximum value should be greater than minimum."));
+        EXPECT_EQ(shownIn(app, "Minimum"), "0");
+        EXPECT_EQ(shownIn(app, "Maximum"), "10");
+        enter(app, "Minimum", "9,5");
+        EXPECT_DOUBLE_EQ(app.element("it").value(), 9.8);
+    }
 }
 
 TEST(PropertyRows, GoingNegativeAllowsNegativeAmountsAndLocksTheLidOn) {
