@@ -208,6 +208,14 @@ TEST(PropertyRows, GoingNegativeAllowsNegativeAmountsAndLocksTheLidOn) {
     EXPECT_FALSE(tank.hasLid());
 }
 
+TEST(PropertyRows, ATankThatCanGoNegativeKeepsTheLidThatItsFileGives) {
+    auto app = editing({container("tank").canGoNegative().withJson("hasLid", "false")});
+    openEditor(app, "tank");
+    tapRow(app, "Has a lid");
+    EXPECT_FALSE(app.element<Container>("tank").hasLid());
+    EXPECT_FALSE(isOn(app, "Has a lid"));
+}
+
 TEST(PropertyRows, AFlagThatWasSwitchedOffIsSavedAsFalse) {
     for (const Kind kind : {Kind::Container, Kind::Pipe}) {
         const bool isTank = kind == Kind::Container;
