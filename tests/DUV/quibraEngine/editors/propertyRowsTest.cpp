@@ -286,6 +286,12 @@ TEST(PropertyRows, TheSymbolGridScrollsToItsEndAndYieldsToTheList) {
     auto app = editingOne(Kind::Auxiliary);
     openEditor(app, "it");
     const Point middle = app.centreOf("symbol grid");
+    // In the stored order, down the columns of three, a quarter of the grid apart.
+    const Point first = app.centreOf("fa-automobile");
+    const double step = app.find("symbol grid")->contentBounds().width() / 4;
+    EXPECT_THAT(app.centreOf("fa-ban"), IsAt(first + Point{0, step}));
+    EXPECT_THAT(app.centreOf("fa-bed"), IsAt(first + Point{0, 2 * step}));
+    EXPECT_THAT(app.centreOf("fa-child"), IsAt(first + Point{step, 0}));
     for (int swipe = 0; swipe < 14; ++swipe)
         app.drag(middle + Point{120, 0}, middle + Point{-120, -50});
     app.wait(2s);
