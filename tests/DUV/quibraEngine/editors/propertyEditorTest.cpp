@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "support/panels.hpp"
+#include "support/runs.hpp"
 
 namespace quibra {
 namespace {
@@ -97,6 +98,22 @@ TEST(PropertyEditor, ClosesAndDropsTheEditWhenItsElementGoes) {
             EXPECT_TRUE(isSound(app));
         }
     }
+}
+
+TEST(PropertyEditor, OpensNeitherOnACurveWhileItIsOpenNorDuringARun) {
+    auto app = editing({auxiliary("a").at(0.1, 0), element(Kind::GraphicalFn, "f").at(-0.1, 0)},
+                       steps(400));
+    openEditor(app, "a");
+    openEditor(app, "f");
+    EXPECT_FALSE(app.shows("curve editor"));
+    EXPECT_EQ(app.app().propertyEditor.element(), &app.element("a"));
+    closeEditor(app);
+
+    app.tap("play");
+    app.wait(500ms);
+    openEditor(app, "a");
+    EXPECT_FALSE(app.shows("property editor"));
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::Play);
 }
 
 TEST(PropertyEditor, RenamesUnlessTheTitleIsEmptyOrTaken) {
