@@ -141,6 +141,34 @@ TEST(PropertyEditor, ShowsTheTitleOfAControlButLeavesIt) {
     EXPECT_EQ(shownIn(app, "title"), "step 1");
 }
 
+TEST(PropertyEditor, AFieldBeingTypedIntoScrollsWithTheListAndIsClippedByIt) {
+    auto app = editing({auxiliary("a")}, {}, {.rig = {.screen = {667, 375}}});
+    openEditor(app, "a");
+    typeInto(app, "Unit", "HHHHHH");
+    const TextEditor& editor = editorIn(app, "Unit");
+    ScrollView& list = propertyList(app);
+    const double top = list.contentBounds().top;
+    list.scrollTo(editor.contentBounds().centre().y - top);
+    app.frame();
+    const Box box = editor.contentBounds();
+    EXPECT_NEAR(box.centre().y, top, 1);
+    const auto inkBetween = [&app, &box](double from, double to) {
+        const auto picture = app.render();
+        int dark = 0;
+        for (int y = int(from); y < int(to); ++y) {
+            for (int x = int(box.left); x < int(box.right); ++x)
+                dark += picture.at(x, y).red < 0.5 ? 1 : 0;
+        }
+        return dark;
+    };
+    EXPECT_EQ(inkBetween(box.top, top - 1), 0);
+    EXPECT_GT(inkBetween(top + 1, box.bottom), 0);
+
+    EXPECT_TRUE(editor.isEditing());
+    app.pressKey({.name = "return"});
+    EXPECT_EQ(app.element("a").unit(), "HHHHHH");
+}
+
 TEST(PropertyEditor, ADragThatStartsOnARowScrollsAndATapThatStopsItChangesNothing) {
     auto app = editing({container("tank")}, {}, {.rig = {.screen = {667, 375}}});
     const auto& tank = app.element<Container>("tank");
