@@ -29,7 +29,7 @@ check_typing_properties() {
     type_over 870 33 "bird rate" # the header
     xdotool key Home Right Right Right Delete t h ctrl+a ctrl+c Return
     tap 870 143 # the unit
-    xdotool key ctrl+v
+    xdotool key ctrl+v sleep 0.2
     type_text "/день"
     type_over 870 248 "1 000,25" # the value, still being typed when the app is stopped
     sleep 0.3
