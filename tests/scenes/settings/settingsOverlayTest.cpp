@@ -98,6 +98,13 @@ TEST(Settings, LinksAreColouredOnlyWhilePolarityShows) {
                 LooksLike(positive));
     EXPECT_THAT(colourAfterTapping({"Color links by polarity: switch"}), LooksLike(colors::black));
     EXPECT_TRUE(app.model().showPolarity);
+
+    colourAfterTapping({"Show Polarity:"});
+    openSettings(app);
+    EXPECT_EQ(app.find("Color links by polarity: switch")->parent()->alpha(), 0.3);
+    closeSettings(app);
+    reopen(app);
+    EXPECT_TRUE(app.model().showPolarity && app.model().colorByPolarity);
 }
 
 TEST(Settings, AClosingPanelAnswersNothingAndGivesWayToAFreshOne) {

@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/editors/numberEntry.hpp"
 
+#include "DUV/quibraEngine/elements/operators/graphicalFn.hpp"
 #include "support/panels.hpp"
 
 namespace quibra {
@@ -49,19 +50,33 @@ TEST(NumberEntry, TidiesAndWarnsAtEveryKeystroke) {
 }
 
 TEST(NumberEntry, WaitsForTheEndOfTheEditOnAnAndroidDevice) {
-    auto app = editing({auxiliary("a", 7)}, {},
-                       {.rig = {.system = {.os = Os::Android, .isDevice = true}}});
-    openEditor(app, "a");
-    enter(app, "Value", "12a");
-    EXPECT_EQ(shownIn(app, "Value"), "7");
+    struct Field {
+        const char* element;
+        const char* label;
+        const char* before;
+        std::function<double(ModelDriver&)> stored;
+    };
+    // In the property editor and in the curve editor.
+    const Field fields[]{
+        {"a", "Value", "7", [](ModelDriver& app) { return app.element("a").initValue(); }},
+        {"f", "xMax", "100",
+         [](ModelDriver& app) { return app.element<GraphicalFn>("f").curve().xMax; }},
+    };
+    for (const auto& [element, label, before, stored] : fields) {
+        auto app = editing({auxiliary("a", 7), quibra::element(Kind::GraphicalFn, "f").at(0.2, 0)},
+                           {}, {.rig = {.system = {.os = Os::Android, .isDevice = true}}});
+        openEditor(app, element);
+        enter(app, label, "12a");
+        EXPECT_EQ(shownIn(app, label), before);
 
-    typeInto(app, "Value", "1 000,5");
-    EXPECT_EQ(editorIn(app, "Value").options().keyboard, Keyboard::Phone);
-    EXPECT_EQ(editorIn(app, "Value").text(), "1 000,5");
-    app.pressKey({.name = "return"});
-    EXPECT_EQ(app.element("a").initValue(), 1000.5);
-    EXPECT_EQ(shownIn(app, "Value"), "1000.5");
-    EXPECT_THAT(app.toasts(), IsEmpty());
+        typeInto(app, label, "1 000,5");
+        EXPECT_EQ(editorIn(app, label).options().keyboard, Keyboard::Phone);
+        EXPECT_EQ(editorIn(app, label).text(), "1 000,5");
+        app.pressKey({.name = "return"});
+        EXPECT_EQ(stored(app), 1000.5);
+        EXPECT_EQ(shownIn(app, label), "1000.5");
+        EXPECT_THAT(app.toasts(), IsEmpty());
+    }
 }
 
 TEST(NumberEntry, TheEarlierNumberGoesThroughTheRowsRuleAgain) {

@@ -1,5 +1,6 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "support/panels.hpp"
+#include "support/runs.hpp"
 
 namespace quibra {
 namespace {
@@ -42,14 +43,36 @@ TEST(PropertyEditor, StaysOpenWhenOpenedAgainOnItsWayOut) {
     EXPECT_EQ(shownIn(app, "Value"), "2");
 }
 
-TEST(PropertyEditor, AnEditUnderWayIsInTheFileWhenTheAppGoes) {
-    for (const SystemEvent& event :
-         {SystemEvent{ApplicationSuspend{}}, SystemEvent{ApplicationExit{}}}) {
-        auto app = editingTwo();
-        openEditor(app, "a");
-        typeInto(app, "Unit", "barrels");
-        app.runtime().raise(event);
-        EXPECT_THAT(app.savedText(), HasSubstr("barrels"));
+// Of every panel in which the user types.
+TEST(PropertyEditor, AnEditUnderWayInAnyPanelIsInTheFileWhenTheAppGoes) {
+    struct Entry {
+        std::string element; // whose panel opens by a double tap, or none for the settings
+        std::string field;
+        std::string typed;
+        std::string saved;
+    };
+    const Entry entries[]{
+        {"a", "Unit", "barrels", R"("unit":"barrels")"},
+        {"a", "Value", "4,25", R"("_initValue":4.25)"},
+        {"f", "yMax", "43", R"("yMax":43)"},
+        {"", "Stop time:", "42", R"("_stopTime":42)"},
+    };
+    for (const Entry& entry : entries) {
+        for (const SystemEvent& event :
+             {SystemEvent{ApplicationSuspend{}}, SystemEvent{ApplicationExit{}}}) {
+            auto app = editing({auxiliary("a", 1), element(Kind::GraphicalFn, "f").at(0.2, 0)});
+            if (entry.element.empty()) {
+                app.tap("settings");
+                app.wait(200ms);
+            } else {
+                openEditor(app, entry.element);
+            }
+            typeInto(app, entry.field, entry.typed);
+            app.runtime().raise(event);
+            std::string saved = app.savedText();
+            std::erase_if(saved, [](char c) { return c == ' ' || c == '\n'; });
+            EXPECT_THAT(saved, HasSubstr(entry.saved)) << entry.field;
+        }
     }
 }
 
@@ -77,6 +100,22 @@ TEST(PropertyEditor, ClosesAndDropsTheEditWhenItsElementGoes) {
     }
 }
 
+TEST(PropertyEditor, OpensNeitherOnACurveWhileItIsOpenNorDuringARun) {
+    auto app = editing({auxiliary("a").at(0.1, 0), element(Kind::GraphicalFn, "f").at(-0.1, 0)},
+                       steps(400));
+    openEditor(app, "a");
+    openEditor(app, "f");
+    EXPECT_FALSE(app.shows("curve editor"));
+    EXPECT_EQ(app.app().propertyEditor.element(), &app.element("a"));
+    closeEditor(app);
+
+    app.tap("play");
+    app.wait(500ms);
+    openEditor(app, "a");
+    EXPECT_FALSE(app.shows("property editor"));
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::Play);
+}
+
 TEST(PropertyEditor, RenamesUnlessTheTitleIsEmptyOrTaken) {
     auto app = editing({auxiliary("a"), auxiliary("b"), connector("a", "b")});
     openEditor(app, "a");
@@ -100,6 +139,34 @@ TEST(PropertyEditor, ShowsTheTitleOfAControlButLeavesIt) {
     openEditor(app, "step 1");
     enter(app, "title", "other");
     EXPECT_EQ(shownIn(app, "title"), "step 1");
+}
+
+TEST(PropertyEditor, AFieldBeingTypedIntoScrollsWithTheListAndIsClippedByIt) {
+    auto app = editing({auxiliary("a")}, {}, {.rig = {.screen = {667, 375}}});
+    openEditor(app, "a");
+    typeInto(app, "Unit", "HHHHHH");
+    const TextEditor& editor = editorIn(app, "Unit");
+    ScrollView& list = propertyList(app);
+    const double top = list.contentBounds().top;
+    list.scrollTo(editor.contentBounds().centre().y - top);
+    app.frame();
+    const Box box = editor.contentBounds();
+    EXPECT_NEAR(box.centre().y, top, 1);
+    const auto inkBetween = [&app, &box](double from, double to) {
+        const auto picture = app.render();
+        int dark = 0;
+        for (int y = int(from); y < int(to); ++y) {
+            for (int x = int(box.left); x < int(box.right); ++x)
+                dark += picture.at(x, y).red < 0.5 ? 1 : 0;
+        }
+        return dark;
+    };
+    EXPECT_EQ(inkBetween(box.top, top - 1), 0);
+    EXPECT_GT(inkBetween(top + 1, box.bottom), 0);
+
+    EXPECT_TRUE(editor.isEditing());
+    app.pressKey({.name = "return"});
+    EXPECT_EQ(app.element("a").unit(), "HHHHHH");
 }
 
 TEST(PropertyEditor, ADragThatStartsOnARowScrollsAndATapThatStopsItChangesNothing) {

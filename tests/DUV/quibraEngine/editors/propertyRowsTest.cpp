@@ -172,16 +172,19 @@ TEST(PropertyRows, TheWheelGivesTheColourThatIsDrawnButNeverWhite) {
 }
 
 TEST(PropertyRows, ASlidersBoundsNeverMeet) {
-    auto app = editingOne(Kind::Slider);
-    openEditor(app, "it");
-    enter(app, "Minimum", "10");
-    enter(app, "Maximum", "0");
-    EXPECT_THAT(app.toasts(), ElementsAre("Minimum value should be less than maximum.",
-                                          "Maximum value should be greater than minimum."));
-    EXPECT_EQ(shownIn(app, "Minimum"), "0");
-    EXPECT_EQ(shownIn(app, "Maximum"), "10");
-    enter(app, "Minimum", "9.5");
-    EXPECT_DOUBLE_EQ(app.element("it").value(), 9.8);
+    for (const Os os : {Os::Ios, Os::Android}) {
+        auto app = editing({element(Kind::Slider, "it")}, {},
+                           {.rig = {.system = {.os = os, .isDevice = true}}});
+        openEditor(app, "it");
+        enter(app, "Minimum", "10");
+        enter(app, "Maximum", "0");
+        EXPECT_THAT(app.toasts(), ElementsAre("Minimum value should be less than maximum.",
+                                              "Maximum value should be greater than minimum."));
+        EXPECT_EQ(shownIn(app, "Minimum"), "0");
+        EXPECT_EQ(shownIn(app, "Maximum"), "10");
+        enter(app, "Minimum", "9,5");
+        EXPECT_DOUBLE_EQ(app.element("it").value(), 9.8);
+    }
 }
 
 TEST(PropertyRows, GoingNegativeAllowsNegativeAmountsAndLocksTheLidOn) {
@@ -203,6 +206,14 @@ TEST(PropertyRows, GoingNegativeAllowsNegativeAmountsAndLocksTheLidOn) {
     EXPECT_TRUE(tank.hasLid());
     tapRow(app, "Has a lid switch");
     EXPECT_FALSE(tank.hasLid());
+}
+
+TEST(PropertyRows, ATankThatCanGoNegativeKeepsTheLidThatItsFileGives) {
+    auto app = editing({container("tank").canGoNegative().withJson("hasLid", "false")});
+    openEditor(app, "tank");
+    tapRow(app, "Has a lid");
+    EXPECT_FALSE(app.element<Container>("tank").hasLid());
+    EXPECT_FALSE(isOn(app, "Has a lid"));
 }
 
 TEST(PropertyRows, AFlagThatWasSwitchedOffIsSavedAsFalse) {
@@ -275,6 +286,12 @@ TEST(PropertyRows, TheSymbolGridScrollsToItsEndAndYieldsToTheList) {
     auto app = editingOne(Kind::Auxiliary);
     openEditor(app, "it");
     const Point middle = app.centreOf("symbol grid");
+    // In the stored order, down the columns of three, a quarter of the grid apart.
+    const Point first = app.centreOf("fa-automobile");
+    const double step = app.find("symbol grid")->contentBounds().width() / 4;
+    EXPECT_THAT(app.centreOf("fa-ban"), IsAt(first + Point{0, step}));
+    EXPECT_THAT(app.centreOf("fa-bed"), IsAt(first + Point{0, 2 * step}));
+    EXPECT_THAT(app.centreOf("fa-child"), IsAt(first + Point{step, 0}));
     for (int swipe = 0; swipe < 14; ++swipe)
         app.drag(middle + Point{120, 0}, middle + Point{-120, -50});
     app.wait(2s);
