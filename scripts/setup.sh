@@ -10,7 +10,7 @@ app=(g++ cmake ninja-build npm ca-certificates
      fonts-roboto-unhinted fonts-font-awesome
      fonts-dejavu-core fonts-droid-fallback) # for the scripts that Roboto lacks
 tests=("${app[@]}" libgtest-dev libgmock-dev libbenchmark-dev openssl)
-ci=("${tests[@]}" git clang-format clang-tidy xvfb xdotool jq)
+ci=("${tests[@]}" git clang-format clang-tidy xvfb xdotool jq locales) # locales: a decimal comma for the window test
 
 case ${1:-} in
 app) wanted=("${app[@]}") ;;
