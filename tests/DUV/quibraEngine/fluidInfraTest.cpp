@@ -88,6 +88,16 @@ TEST_F(Fluid, KeepsTheViewsZoomOnTheDropsThroughARebuild) {
     EXPECT_EQ(fluid.negativeParticleSystem().imageRadius(), 8);
 }
 
+TEST_F(Fluid, DrawsNegativeAmountsOverPositiveOnes) {
+    constexpr Color grey{0.6, 0.6, 0.6, 0.8};
+    for (int drop = 0; drop < 6; ++drop) {
+        fluid.negativeParticleSystem().create({{90.0 + 4 * drop, 75}, {}, grey});
+        fluid.particleSystem().create({{90.0 + 4 * drop, 75}, {}, blue});
+    }
+    const Color middle = render().at(100, 75);
+    EXPECT_NEAR(middle.red, middle.blue, 0.1);
+}
+
 TEST_F(Fluid, JoinsDropsIntoOneEvenBodyWithASharpSmoothEdge) {
     // Spaced as at rest, and reaching beyond the screen on three sides.
     for (int row = 0; row < 14; ++row) {
