@@ -40,7 +40,8 @@ void LiquidPicture::draw(Painter& painter) const {
     const Point areaCorner = area.at(anchors::topLeft);
     const double pixelsPerPoint = toDevice.across.x;
     const std::vector<ParticleSystem*>& systems = world_.particleSystems();
-    layers_.resize(systems.size(), Layer{blankRaster_, {}});
+    while (layers_.size() < systems.size())
+        layers_.push_back({blankRaster_, {}});
     painter.setToDevice({});
     for (std::size_t index = 0; index < systems.size(); ++index) {
         const ParticleSystem& system = *systems[index];
