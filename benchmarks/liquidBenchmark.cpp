@@ -29,7 +29,7 @@ void measureFrames(benchmark::State& state, const Tank& tank, double density) {
         stage.root().add<LiquidPicture>(tank.scene.world, "DUV/quibraEngine/drop1.png", 0.6);
     const double zoom = std::min(1.0, screen.width / tank.box.width());
     picture.setView(middle * (1 - zoom), zoom);
-    picture.setImageRadius(2 * tank.scene.liquid.radius());
+    tank.scene.liquid.setImageRadius(2 * tank.scene.liquid.radius() * zoom);
     Bitmap bitmap;
     stage.render(bitmap, density);
     for ([[maybe_unused]] auto frame : state) {

@@ -18,17 +18,18 @@ FluidInfra::FluidInfra(PhysicsWorld& world, Group& parent, double screenWidth)
 }
 
 void FluidInfra::makeParticleSystem(std::optional<double> particleSize) {
-    const ParticleSystemParams params{.radius = particleSize ? *particleSize * screenWidth_
-                                                             : particleRadius(),
-                                      .gravityScale = 2,
-                                      .viscousStrength = 0.5};
+    const double radius = particleSize ? *particleSize * screenWidth_ : particleRadius();
+    const ParticleSystemParams params{
+        .radius = radius, .imageRadius = 2 * radius, .gravityScale = 2, .viscousStrength = 0.5};
     positive_.emplace(world_, params);
     negative_.emplace(world_, params);
-    picture_->setImageRadius(2 * params.radius);
+    positive_->setImageRadius(imageRadius() * viewScale_);
 }
 
 void FluidInfra::adjustPosScale(Point viewPosition, double viewScale) {
+    viewScale_ = viewScale;
     picture_->setView(viewPosition, viewScale);
+    positive_->setImageRadius(imageRadius() * viewScale);
 }
 
 } // namespace quibra

@@ -32,15 +32,20 @@ public:
     PhysicsWorld& world() const { return world_; }
 
     double particleRadius() const { return positive_->radius(); }
+    // Of each particle's picture, in screen points at zoom 1.
+    double imageRadius() const { return 2 * particleRadius(); }
     // Of both systems together.
     int getParticleCount() const { return positive_->count() + negative_->count(); }
 
     // Puts the picture on the view: the model point p is drawn at viewPosition + p * viewScale.
+    // The positive particles' pictures grow and shrink with the view, and the negative ones keep
+    // their size on the screen.
     void adjustPosScale(Point viewPosition, double viewScale);
 
 private:
     PhysicsWorld& world_;
     double screenWidth_;
+    double viewScale_ = 1;
     std::optional<ParticleSystem> positive_;
     std::optional<ParticleSystem> negative_;
     Displayed<LiquidPicture> picture_;

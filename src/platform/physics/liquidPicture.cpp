@@ -15,9 +15,10 @@ constexpr int dropPixels = 128;
 LiquidPicture::LiquidPicture(Stage& stage, PhysicsWorld& world, const std::string& dropPath,
                              double alphaThreshold)
     : DisplayObject(stage), world_(world),
-      raster_(stage.picture(dropPath, dropPixels, dropPixels), alphaThreshold) {
+      blankRaster_(stage.picture(dropPath, dropPixels, dropPixels), alphaThreshold) {
     world.liquidChanged.connect(*this, [this] {
-        drawnView_.reset();
+        for (Layer& layer : layers_)
+            layer.drawnView.reset();
         changed();
     });
 }
@@ -25,10 +26,6 @@ LiquidPicture::LiquidPicture(Stage& stage, PhysicsWorld& world, const std::strin
 void LiquidPicture::setView(Point position, double scale) {
     change(viewPosition_, position);
     change(viewScale_, scale);
-}
-
-void LiquidPicture::setImageRadius(double radius) {
-    change(imageRadius_, radius);
 }
 
 Box LiquidPicture::localBounds() const {
@@ -41,18 +38,26 @@ void LiquidPicture::draw(Painter& painter) const {
     const Transform toDevice = painter.toDevice();
     const Box area = toBox(painter.visibleArea());
     const Point areaCorner = area.at(anchors::topLeft);
-    const double scale = toDevice.across.x * viewScale_;
-    const LiquidRaster::View view{toDevice.map(viewPosition_) - areaCorner, scale,
-                                  imageRadius_ * scale, area.size()};
-    if (drawnView_ != view) {
-        std::vector<std::span<const Particle>> liquids;
-        for (const ParticleSystem* system : world_.particleSystems())
-            liquids.push_back(system->particles());
-        raster_.draw(liquids, view);
-        drawnView_ = view;
-    }
+    const double pixelsPerPoint = toDevice.across.x;
+    const std::vector<ParticleSystem*>& systems = world_.particleSystems();
+    while (layers_.size() < systems.size())
+        layers_.push_back({blankRaster_, {}});
     painter.setToDevice({});
-    painter.drawImage(toQt(areaCorner + raster_.corner()), imageOver(raster_.bitmap()));
+    for (std::size_t index = 0; index < systems.size(); ++index) {
+        const ParticleSystem& system = *systems[index];
+        if (system.count() == 0)
+            continue;
+        const LiquidRaster::View view{toDevice.map(viewPosition_) - areaCorner,
+                                      pixelsPerPoint * viewScale_,
+                                      pixelsPerPoint * system.imageRadius(), area.size()};
+        Layer& layer = layers_[index];
+        if (layer.drawnView != view) {
+            layer.raster.draw(system.particles(), view);
+            layer.drawnView = view;
+        }
+        painter.drawImage(toQt(areaCorner + layer.raster.corner()),
+                          imageOver(layer.raster.bitmap()));
+    }
 }
 
 } // namespace quibra

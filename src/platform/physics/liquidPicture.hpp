@@ -11,15 +11,14 @@ class PhysicsWorld;
 
 class LiquidPicture : public DisplayObject {
 public:
-    // Each particle is drawn as the picture of a round drop; where their alpha together stays
-    // below the threshold, nothing shows.
+    // Each particle is drawn as the picture of a round drop, as large as its system's image radius;
+    // where their alpha together stays below the threshold, nothing shows. Each system lies above
+    // those made before it.
     LiquidPicture(Stage& stage, PhysicsWorld& world, const std::string& dropPath,
                   double alphaThreshold);
 
     // The point p of the world is drawn at position + p * scale.
     void setView(Point position, double scale);
-    // In the world's points, so the drops grow with the view.
-    void setImageRadius(double radius);
 
     Box localBounds() const override;
 
@@ -28,14 +27,19 @@ protected:
     bool covers(Point) const override { return false; }
 
 private:
+    // The picture of one particle system.
+    struct Layer {
+        LiquidRaster raster;
+        // What the raster was last drawn for; nothing once the liquid has changed.
+        std::optional<LiquidRaster::View> drawnView;
+    };
+
     PhysicsWorld& world_;
     Point viewPosition_;
     double viewScale_ = 1;
-    double imageRadius_ = 1;
 
-    mutable LiquidRaster raster_;
-    // What the raster was last drawn for; nothing once the liquid has changed.
-    mutable std::optional<LiquidRaster::View> drawnView_;
+    LiquidRaster blankRaster_;
+    mutable std::vector<Layer> layers_; // by system
 };
 
 } // namespace quibra

@@ -36,11 +36,10 @@ LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
     : stamps_(drop), edgeAlpha_(float(alphaThreshold)), edgeDepth_(-std::log(1 - edgeAlpha_)),
       leveller_(edgeDepth_) {}
 
-void LiquidRaster::draw(std::span<const std::span<const Particle>> liquids, const View& view) {
+void LiquidRaster::draw(std::span<const Particle> particles, const View& view) {
     stamps_.setRadius(std::max(view.dropRadius, smallestDropRadius));
     drops_.clear();
-    for (const auto particles : liquids)
-        gatherDrops(particles, view);
+    gatherDrops(particles, view);
     if (drops_.empty()) {
         bitmap_ = {};
         return;

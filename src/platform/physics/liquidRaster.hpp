@@ -22,7 +22,7 @@ public:
 
     LiquidRaster(const Bitmap& drop, double alphaThreshold);
 
-    void draw(std::span<const std::span<const Particle>> liquids, const View& view);
+    void draw(std::span<const Particle> particles, const View& view);
 
     // Covers only the part of the screen that holds liquid, and may be empty.
     Bitmap& bitmap() { return bitmap_; }

@@ -27,6 +27,14 @@ ParticleSystem::~ParticleSystem() {
     std::erase(world_.systems_, this);
 }
 
+void ParticleSystem::setImageRadius(double points) {
+    if (points == params_.imageRadius)
+        return;
+    params_.imageRadius = points;
+    if (count() > 0)
+        world_.liquidChanged.emit();
+}
+
 bool ParticleSystem::create(const ParticleParams& particle) {
     if (world_.room() == 0) {
         world_.refused_ = true;

@@ -23,6 +23,8 @@ struct ParticleParams {
 
 struct ParticleSystemParams {
     double radius = 1;
+    // Of each particle's picture, in screen points: the view's zoom does not change it.
+    double imageRadius = 2;
     double gravityScale = 1;
     // How strongly viscous particles take on the velocity of their neighbours: from 0, as water
     // does, to 1.
@@ -36,6 +38,8 @@ public:
     ~ParticleSystem();
 
     double radius() const { return params_.radius; }
+    double imageRadius() const { return params_.imageRadius; }
+    void setImageRadius(double points);
     int count() const { return grid_.livingCount(); }
 
     // False when the world has no room, which the world remembers, or the position is not finite.

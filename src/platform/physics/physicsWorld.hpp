@@ -41,7 +41,7 @@ public:
 
     const std::vector<ParticleSystem*>& particleSystems() const { return systems_; }
 
-    // Particles have come, gone or moved.
+    // Particles have come, gone, moved or changed their look.
     Signal<> liquidChanged;
 
 private:

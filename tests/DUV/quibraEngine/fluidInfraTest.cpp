@@ -58,21 +58,44 @@ TEST_F(Fluid, RebuildsEmptySystemsOfTheModelsParticleSize) {
     EXPECT_EQ(stage.root().children().size(), 1);
 }
 
+// The grey drops of negative amounts keep their size on the screen, whatever the zoom.
 TEST_F(Fluid, DrawsBothSystemsWhereTheViewPutsThem) {
     for (const double scale : {0.5, 1.0, 2.0}) {
         for (const bool negative : {false, true}) {
-            fluid.adjustPosScale({130, -20}, scale);
+            SCOPED_TRACE(testing::Message() << scale << (negative ? " negative" : " positive"));
             fluid.makeParticleSystem();
+            fluid.adjustPosScale({130, -20}, scale);
             auto& system = negative ? fluid.negativeParticleSystem() : fluid.particleSystem();
             system.create({{-30, 60}, {}, blue});
             system.create({{1e9, -1e9}, {}, blue});
+            const double imageRadius = negative ? 16 : 16 * scale;
+            EXPECT_DOUBLE_EQ(system.imageRadius(), imageRadius);
             for (const double density : {1.0, 2.0}) {
                 const Box wet = wetBox(density);
                 EXPECT_LT(distance(wet.centre(), Point{130, -20} + Point{-30, 60} * scale), 0.8);
-                EXPECT_NEAR(wet.width(), 15.5 * scale, 1.5);
+                EXPECT_NEAR(wet.width(), 15.5 * imageRadius / 16, 1.5);
             }
         }
     }
+}
+
+TEST_F(Fluid, KeepsTheViewsZoomOnTheDropsThroughARebuild) {
+    fluid.adjustPosScale({}, 0.5);
+    fluid.makeParticleSystem(0.004);
+    EXPECT_EQ(fluid.particleRadius(), 4);
+    EXPECT_EQ(fluid.imageRadius(), 8);
+    EXPECT_EQ(fluid.particleSystem().imageRadius(), 4);
+    EXPECT_EQ(fluid.negativeParticleSystem().imageRadius(), 8);
+}
+
+TEST_F(Fluid, DrawsNegativeAmountsOverPositiveOnes) {
+    constexpr Color grey{0.6, 0.6, 0.6, 0.8};
+    for (int drop = 0; drop < 6; ++drop) {
+        fluid.negativeParticleSystem().create({{90.0 + 4 * drop, 75}, {}, grey});
+        fluid.particleSystem().create({{90.0 + 4 * drop, 75}, {}, blue});
+    }
+    const Color middle = render().at(100, 75);
+    EXPECT_NEAR(middle.red, middle.blue, 0.1);
 }
 
 TEST_F(Fluid, JoinsDropsIntoOneEvenBodyWithASharpSmoothEdge) {

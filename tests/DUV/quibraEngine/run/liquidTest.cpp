@@ -15,7 +15,7 @@ Sketch stepsOfSize(double count, double particleSize) {
 }
 
 TEST(RunLiquid, StaysInTheGlassAndEndsAsTheStocksWhicheverWayItRuns) {
-    for (const double size : {0.008, 0.004}) {
+    for (const double size : {0.008, 0.006, 0.004}) {
         for (const double rate : {0.4, 3.0, -3.0, -0.4}) {
             for (const double sinkX : {0.52, -0.9}) {
                 SCOPED_TRACE(testing::Message() << size << ' ' << rate << ' ' << sinkX);
@@ -67,7 +67,7 @@ TEST(RunLiquid, KeepsOffTheRimOfATankWithRoomFromAnyHeightAtAnyRate) {
 }
 
 TEST(RunLiquid, RunsThroughATanksWallWithoutAGap) {
-    for (const double size : {0.008, 0.004}) {
+    for (const double size : {0.008, 0.006, 0.004}) {
         auto app =
             editing({container("tank", 0).at(0, 0), pipe("tap", 8).to("tank").at(-0.254, -0.06)},
                     stepsOfSize(60, size));
