@@ -77,7 +77,9 @@ std::vector<std::vector<Point>> Series::linePoints(Size axes) const {
 
 std::optional<Reading> Series::readAt(double share) const {
     const double touched = std::lerp(xAxis.min, xAxis.max, std::clamp(share, 0.0, 1.0));
-    const double time = std::floor(touched / timeStep) * timeStep;
+    // A finger on a step's time reads that step, however its share rounded on the way there.
+    constexpr double roundingAllowance = 1e-9;
+    const double time = std::floor(touched / timeStep + roundingAllowance) * timeStep;
     const double step = stepAt(time);
     const double lastStep = static_cast<double>(values.size()) - 1;
     if (step >= 0 && step <= lastStep && time <= xAxis.min + lastStep * timeStep)

@@ -59,6 +59,10 @@ TEST(Series, IsReadAtTheStepBeforeTheFinger) {
     EXPECT_FALSE(series.readAt(0.3));
     EXPECT_EQ(seriesOf({1, 2, 3}, {0, 2}).readAt(7)->value, 3);
 
+    // A finger on the middle of the axis, give or take the rounding of its share.
+    const Series hundred = seriesOf(std::vector<double>(101, 7), {0, 100});
+    EXPECT_EQ(hundred.readAt(std::nextafter(0.5, 0.0))->text(), "value: 7 \t\ttime: 50");
+
     const Series startingBetweenSteps = seriesOf({1}, {0.75, 10.75});
     EXPECT_FALSE(startingBetweenSteps.readAt(0));
     EXPECT_FALSE(startingBetweenSteps.readAt(0.05));
