@@ -83,5 +83,20 @@ TEST(FirstLaunch, LeadsToARunAndLeavesThePromptsForTheLaterLaunches) {
     }
 }
 
+TEST(FirstLaunch, SwallowsTheBackKeyOnEveryScreen) {
+    Driver app = launched();
+    const auto isSwallowed = [&](const std::string& key) {
+        return app.runtime().input.pressKey({.name = key});
+    };
+    for (const std::string_view scene : {sceneNames::welcomeScreen, sceneNames::launchScreen}) {
+        ASSERT_TRUE(app.waitForScene(scene));
+        EXPECT_TRUE(isSwallowed("back"));
+        EXPECT_TRUE(isSwallowed("b"));
+        EXPECT_FALSE(isSwallowed("a"));
+        app.frame();
+        EXPECT_TRUE(isShowing(app, scene));
+    }
+}
+
 } // namespace
 } // namespace quibra

@@ -42,11 +42,26 @@ check_import() {
     [[ -s $file ]] || fail "the user's own file stays"
 }
 
+# Ticks of the processor that the app has used, in user and system mode.
+processor_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat"; }
+
+# Over a few seconds of the library standing still, the app must use under 2% of a core.
+check_idle() {
+    local seconds=5 before
+    before=$(processor_ticks)
+    sleep "$seconds"
+    local used=$(($(processor_ticks) - before)) allowed=$(($(getconf CLK_TCK) * seconds * 2 / 100))
+    ((used <= allowed)) || fail "an idle window uses $used ticks in $seconds s, over $allowed"
+    echo "ok: an idle window uses $used of $allowed ticks"
+}
+
 check_making_a_model() {
     echo '{"welcomeDone":true,"termsAgreed":true,"modelLibraryHelpShown":true}' \
         >"$data/Support/appData.json"
     start_app
     wait_for_library
+    expect "the background is grey" colour_at 512 700 'red == 245 && green == 245 && blue == 245'
+    check_idle
     tap 167 168 # the "+" tile
     sleep 1
     type_text "Bathtub 1"
