@@ -140,6 +140,26 @@ TEST(RunLiquid, AFloodedOpenTankKeepsOnlyWhatItHasRoomFor) {
     }
 }
 
+TEST(RunLiquid, AFloodIntoAFullOpenTankBrimsAndRunsOverTheRim) {
+    for (const double rate : {12, 25, 60, 400}) {
+        auto app =
+            editing({container("tank", 700).at(0, 0), pipe("flood", rate).to("tank")}, steps(60));
+        auto& tank = app.element<Container>("tank");
+        const double capacity = tank.liquid().shape().capacity();
+        const Box glass = tank.box();
+        const Box upperFifth{glass.left, glass.top, glass.right, glass.top + glass.height() / 5};
+        const Box outsideTheFarWall{glass.right, glass.top, glass.right + 50, glass.bottom};
+        startRun(app);
+        app.waitForTime(40);
+        SCOPED_TRACE(rate);
+        EXPECT_FALSE(tank.isCorrecting());
+        EXPECT_NEAR(tank.particleBalance(), capacity, 0.05 * capacity);
+        // Liquid at rest would hold a fifth of them there.
+        EXPECT_GT(liquidOf(app).countInBox(upperFifth), 0.15 * capacity);
+        EXPECT_GT(liquidOf(app).countInBox(outsideTheFarWall), 0);
+    }
+}
+
 TEST(RunLiquid, AnOpenTankCountsWhatIsPouredInFromAbove) {
     auto app =
         editing({container("tank", 0).at(0, 0.1), pipe("tap", 2).at(-0.2, -0.15)}, steps(80));
