@@ -23,13 +23,19 @@ void FluidInfra::makeParticleSystem(std::optional<double> particleSize) {
         .radius = radius, .imageRadius = 2 * radius, .gravityScale = 2, .viscousStrength = 0.5};
     positive_.emplace(world_, params);
     negative_.emplace(world_, params);
-    positive_->setImageRadius(imageRadius() * viewScale_);
+    scaleDrops();
 }
 
 void FluidInfra::adjustPosScale(Point viewPosition, double viewScale) {
     viewScale_ = viewScale;
     picture_->setView(viewPosition, viewScale);
-    positive_->setImageRadius(imageRadius() * viewScale);
+    scaleDrops();
+}
+
+// A system draws its drops at a size in screen points, which its picture's scale leaves alone.
+void FluidInfra::scaleDrops() {
+    for (ParticleSystem* system : {&*positive_, &*negative_})
+        system->setImageRadius(imageRadius() * viewScale_);
 }
 
 } // namespace quibra

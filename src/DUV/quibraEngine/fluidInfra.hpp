@@ -38,11 +38,13 @@ public:
     int getParticleCount() const { return positive_->count() + negative_->count(); }
 
     // Puts the picture on the view: the model point p is drawn at viewPosition + p * viewScale.
-    // The positive particles' pictures grow and shrink with the view, and the negative ones keep
-    // their size on the screen.
+    // The drops of both systems grow and shrink with the view, so that at any zoom the liquid
+    // keeps inside the glass.
     void adjustPosScale(Point viewPosition, double viewScale);
 
 private:
+    void scaleDrops();
+
     PhysicsWorld& world_;
     double screenWidth_;
     double viewScale_ = 1;

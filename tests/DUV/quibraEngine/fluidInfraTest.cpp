@@ -58,8 +58,8 @@ TEST_F(Fluid, RebuildsEmptySystemsOfTheModelsParticleSize) {
     EXPECT_EQ(stage.root().children().size(), 1);
 }
 
-// The grey drops of negative amounts keep their size on the screen, whatever the zoom.
-TEST_F(Fluid, DrawsBothSystemsWhereTheViewPutsThem) {
+// So that at any zoom the liquid keeps inside the glass.
+TEST_F(Fluid, DrawsBothSystemsWhereTheViewPutsThemAndScalesTheirDrops) {
     for (const double scale : {0.5, 1.0, 2.0}) {
         for (const bool negative : {false, true}) {
             SCOPED_TRACE(testing::Message() << scale << (negative ? " negative" : " positive"));
@@ -68,7 +68,7 @@ TEST_F(Fluid, DrawsBothSystemsWhereTheViewPutsThem) {
             auto& system = negative ? fluid.negativeParticleSystem() : fluid.particleSystem();
             system.create({{-30, 60}, {}, blue});
             system.create({{1e9, -1e9}, {}, blue});
-            const double imageRadius = negative ? 16 : 16 * scale;
+            const double imageRadius = 16 * scale;
             EXPECT_DOUBLE_EQ(system.imageRadius(), imageRadius);
             for (const double density : {1.0, 2.0}) {
                 const Box wet = wetBox(density);
@@ -85,7 +85,7 @@ TEST_F(Fluid, KeepsTheViewsZoomOnTheDropsThroughARebuild) {
     EXPECT_EQ(fluid.particleRadius(), 4);
     EXPECT_EQ(fluid.imageRadius(), 8);
     EXPECT_EQ(fluid.particleSystem().imageRadius(), 4);
-    EXPECT_EQ(fluid.negativeParticleSystem().imageRadius(), 8);
+    EXPECT_EQ(fluid.negativeParticleSystem().imageRadius(), 4);
 }
 
 TEST_F(Fluid, DrawsNegativeAmountsOverPositiveOnes) {

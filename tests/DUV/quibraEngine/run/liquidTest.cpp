@@ -1,6 +1,7 @@
 // What the liquid does in a run.
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
+#include "support/pixels.hpp"
 #include "support/runs.hpp"
 
 namespace quibra {
@@ -108,6 +109,31 @@ TEST(RunLiquid, AStockBelowZeroIsGreyUnderAMinusSign) {
     EXPECT_TRUE(app.shows("-100"));
 }
 
+TEST(RunLiquid, StaysInsideTheGlassWhenTheViewIsZoomedOut) {
+    for (const double stock : {400, -400}) {
+        auto app = editing({container("tank", stock).canGoNegative()}, steps(1));
+        auto& tank = app.element<Container>("tank");
+        app.canvas().view().set(View::showing(tank.position(), {512, 384}, 0.55));
+        runToEnd(app);
+        const View view = app.canvas().view().current();
+        const Point from = view.getZoomedPosition({tank.box().left, tank.box().top});
+        const Point to = view.getZoomedPosition({tank.box().right, tank.box().bottom});
+        const Box glass{from.x, from.y, to.x, to.y};
+        // Just outside the outline, where drops drawn too large would show.
+        const Box around = glass.widened(8, 8);
+        const Bitmap& picture = app.render();
+        const Color paper = picture.at(512, 700);
+        int wet = 0;
+        for (int y = static_cast<int>(around.top); y < around.bottom; ++y) {
+            for (int x = static_cast<int>(around.left); x < around.right; ++x) {
+                if (!glass.widened(2, 2).contains({x + 0.5, y + 0.5}))
+                    wet += colorDifference(picture.at(x, y), paper) >= roundingOfColors;
+            }
+        }
+        EXPECT_EQ(wet, 0) << stock;
+    }
+}
+
 TEST(RunLiquid, AnOpenTankThatOverflowsFollowsItsParticlesAndCanStillBeDrained) {
     auto app =
         editing({container("open", 300), pipe("tap").to("open"), pipe("drain", 4).from("open"),
@@ -137,6 +163,26 @@ TEST(RunLiquid, AFloodedOpenTankKeepsOnlyWhatItHasRoomFor) {
         EXPECT_FALSE(tank.isCorrecting()) << rate;
         EXPECT_NEAR(tank.value(), 625, 75);
         EXPECT_NEAR(tank.particleBalance(), tank.value(), 0.05 * tank.value());
+    }
+}
+
+TEST(RunLiquid, AFloodIntoAFullOpenTankBrimsAndRunsOverTheRim) {
+    for (const double rate : {12, 25, 60, 400}) {
+        auto app =
+            editing({container("tank", 700).at(0, 0), pipe("flood", rate).to("tank")}, steps(60));
+        auto& tank = app.element<Container>("tank");
+        const double capacity = tank.liquid().shape().capacity();
+        const Box glass = tank.box();
+        const Box upperFifth{glass.left, glass.top, glass.right, glass.top + glass.height() / 5};
+        const Box outsideTheFarWall{glass.right, glass.top, glass.right + 50, glass.bottom};
+        startRun(app);
+        app.waitForTime(40);
+        SCOPED_TRACE(rate);
+        EXPECT_FALSE(tank.isCorrecting());
+        EXPECT_NEAR(tank.particleBalance(), capacity, 0.05 * capacity);
+        // Liquid at rest would hold a fifth of them there.
+        EXPECT_GT(liquidOf(app).countInBox(upperFifth), 0.15 * capacity);
+        EXPECT_GT(liquidOf(app).countInBox(outsideTheFarWall), 0);
     }
 }
 

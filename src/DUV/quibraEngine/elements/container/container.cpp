@@ -99,6 +99,10 @@ void Container::give(double particles) {
         liquid_.adjust(-particles);
 }
 
+void Container::receive(double particles) {
+    liquid_.adjust(doCorrection_ ? particles : std::clamp(liquid_.room(), 0.0, particles));
+}
+
 // Liquid that is still inside a pipe already counts as the container's.
 void Container::countSetValue(double expected) {
     if (doCorrection_) {
@@ -106,14 +110,17 @@ void Container::countSetValue(double expected) {
         showSignOf(expected);
         liquid_.correct(expected, particlesOnTheWay());
     } else {
-        liquid_.spill();
         setValue(std::max(0, liquid_.balance() + particlesOnTheWay()));
     }
 }
 
 void Container::checkForUndefinedFlows() {
-    if (doCorrection_ && !hasLid() && !canGoNegative() && liquid_.overflows())
+    if (doCorrection_ && !hasLid() && !canGoNegative() && liquid_.overflows()) {
         doCorrection_ = false;
+        // A flood that came in faster than the level could rise has been packed in by the
+        // correction, and would take long to find its level.
+        liquid_.spill();
+    }
 }
 
 void Container::emptyInflows() {
@@ -125,7 +132,7 @@ void Container::emptyInflows() {
     if (doCorrection_)
         liquid_.correct(value(), 0);
     else
-        liquid_.adjust(arrived);
+        receive(arrived);
 }
 
 double Container::valueLabelGap() const {

@@ -42,6 +42,10 @@ public:
     void initialize() override;
     // A pipe has taken in this many particles on the container's account.
     void give(double particles);
+    // A pipe has brought this many particles that it couldn't pour in, and they well up from the
+    // floor. What a tank that follows its particles has no room for spills at once: made in liquid
+    // that can't rise, they would pack it ever tighter.
+    void receive(double particles);
     // Takes the amount that its flows lead to and corrects the liquid, or else counts the liquid.
     void countSetValue(double expected);
     // Liquid at an open rim may be spilling out or pouring in, which no pipe accounts for.

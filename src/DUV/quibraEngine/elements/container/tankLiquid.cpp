@@ -82,6 +82,10 @@ bool TankLiquid::overflows() const {
            balance() > surelyTooFull * shape_.capacity();
 }
 
+double TankLiquid::room() const {
+    return std::ceil(shape_.capacity()) - balance();
+}
+
 void TankLiquid::correct(double stock, int onTheWay) {
     const bool isNegative = stock < 0;
     system(isNegative ? Sign::Positive : Sign::Negative).destroyInBox(shape_.countBox());
@@ -89,8 +93,12 @@ void TankLiquid::correct(double stock, int onTheWay) {
     adjust(signOf(stock), isNegative ? -missing : missing);
 }
 
+// The correction made the newest particles at the floor, where they lie packed tighter than liquid
+// at rest, and there they go first. Taken from the surface, they would leave a packed pool under a
+// sunken level.
 void TankLiquid::spill() {
-    adjust(std::min(std::ceil(shape_.capacity()) - balance(), 0.0));
+    drain(Sign::Positive, -room(), system(Sign::Positive).queryBox(shape_.countBox()),
+          [](Point at) { return -at.y; });
 }
 
 void TankLiquid::adjust(double count) {
@@ -123,12 +131,17 @@ void TankLiquid::adjust(Sign sign, double count) {
 // The surface goes first, so that the level sinks with no hollow under it. A stream that is falling
 // in stays whole for as long as there is a pool.
 void TankLiquid::drain(Sign sign, double count) {
+    std::vector<Point> places = system(sign).queryBox(shape_.countBox());
+    const double surface = surfaceOf(places, shape_, system(sign).radius());
+    drain(sign, count, std::move(places),
+          [surface](Point at) { return std::pair(at.y < surface, std::abs(at.y - surface)); });
+}
+
+template <class Turn>
+void TankLiquid::drain(Sign sign, double count, std::vector<Point> places, Turn turn) {
+    if (count <= 0)
+        return;
     ParticleSystem& liquid = system(sign);
-    std::vector<Point> places = liquid.queryBox(shape_.countBox());
-    const double surface = surfaceOf(places, shape_, liquid.radius());
-    const auto turn = [surface](Point at) {
-        return std::pair(at.y < surface, std::abs(at.y - surface));
-    };
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
     std::ranges::nth_element(places, last, {}, turn);
     int destroyed = 0;

@@ -30,11 +30,13 @@ public:
     int balance() const;
     // Liquid is at the rim, or there is more of it than can lie below that.
     bool overflows() const;
+    // How many more particles can lie below the rim; fewer than none when they are packed tighter
+    // than liquid at rest.
+    double room() const;
 
     // Makes the liquid show a stock, of which some particles are still on their way in pipes.
     void correct(double stock, int onTheWay);
-    // Loses what an open tank has no room for. A flood wells over the rim more slowly than it comes
-    // in, and would otherwise be pressed into the tank without end.
+    // Loses at once what an open tank has no room for.
     void spill();
     // Creates positive particles near the floor, or for a negative count takes them from there.
     void adjust(double count);
@@ -48,6 +50,9 @@ private:
     void strew(Sign sign, double count, const Box& region);
     void adjust(Sign sign, double count);
     void drain(Sign sign, double count);
+    // Of the particles at these places, those that come first in the order of their turns go first.
+    template <class Turn>
+    void drain(Sign sign, double count, std::vector<Point> places, Turn turn);
 
     Container& container_;
     FluidInfra& fluidInfra_;

@@ -88,7 +88,7 @@ void Pipe::carry(double amount, Forcing forcing) {
         behind->give(particles);
     // Last, so that a pipe too short to hold its liquid passes it on at once.
     if (Container* ahead = receiver())
-        liquid_.handOver(ahead->liquid(), liquidColor());
+        ahead->receive(liquid_.handOver(ahead->liquid().shape(), liquidColor()));
 }
 
 Container* Pipe::receiver() const {
@@ -121,7 +121,7 @@ void Pipe::turn(Direction direction) {
     if (direction == direction_)
         return;
     if (Container* ahead = receiver())
-        ahead->liquid().adjust(liquid_.emptyParticles());
+        ahead->receive(liquid_.emptyParticles());
     direction_ = direction;
     makeFrame();
 }

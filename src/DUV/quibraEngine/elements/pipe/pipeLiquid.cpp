@@ -1,6 +1,6 @@
 #include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
 
-#include "DUV/quibraEngine/elements/container/tankLiquid.hpp"
+#include "DUV/quibraEngine/elements/container/tankShape.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "platform/physics/physicsWorld.hpp"
 
@@ -43,8 +43,7 @@ double PipeLiquid::createParticles(double amount, Color color) {
     return createStream({whole, bore_.at(0, 0.45), {stride, depth}, speedInPipe(), color});
 }
 
-// What the mouth can't pass wells up from the tank's floor.
-void PipeLiquid::handOver(TankLiquid& tank, Color color) {
+double PipeLiquid::handOver(const TankShape& tank, Color color) {
     ParticleSystem& liquid = fluidInfra_.particleSystem();
     // The stream closes this gap again before it is next drawn.
     const double gap = fluidInfra_.particleRadius() / 2 + speedInPipe() * PhysicsWorld::stepSeconds;
@@ -58,9 +57,9 @@ void PipeLiquid::handOver(TankLiquid& tank, Color color) {
     const double inJet = std::min<double>(arrived, std::ceil(deepestJet * bore_.height() / rise));
     const double depth = inJet * rise;
 
-    const Point start = tank.shape().admitted(bore_.at(bore_.mouth(), 0.45), depth);
+    const Point start = tank.admitted(bore_.at(bore_.mouth(), 0.45), depth);
     createStream({inJet, start, {stride, depth}, speed, color, ParticleKind::Viscous});
-    tank.adjust(arrived - inJet);
+    return arrived - inJet;
 }
 
 int PipeLiquid::countParticles() const {

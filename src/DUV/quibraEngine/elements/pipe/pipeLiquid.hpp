@@ -10,7 +10,7 @@
 namespace quibra {
 
 class FluidInfra;
-class TankLiquid;
+struct TankShape;
 
 class PipeLiquid {
 public:
@@ -24,8 +24,9 @@ public:
     // Lets an amount in at the back and returns how many particles that makes. What is left over of
     // a particle goes into the next step.
     double createParticles(double amount, Color color);
-    // Moves the particles that have reached the front through the wall, into the tank.
-    void handOver(TankLiquid& tank, Color color);
+    // Moves the particles that have reached the front through the wall, into the tank, and returns
+    // how many more arrived than its mouth can pass.
+    double handOver(const TankShape& tank, Color color);
 
     int countParticles() const;
     // Returns how many there were.
