@@ -15,6 +15,8 @@ constexpr auto hop = 1ms;
 constexpr auto settlingTime = 2000ms;
 // How long the physics goes on after a run is over.
 constexpr auto lastRipples = 300ms;
+// Shorter than a frame, so that a timer of this period fires in every frame.
+constexpr auto everyFrame = 10ms;
 
 // A device is overwhelmed by more particles than this if its frame rate is below this share.
 constexpr int manyParticles = 5000;
@@ -80,8 +82,12 @@ void Simulation::restart() {
     dropRun();
     ui_.runtime.physics.start();
     setState(RunState::Preparing);
-    after(50ms, [this] { destroyParticles(engine_.fluidInfra()); });
-    after(100ms, [this] {
+    // The old liquid is swept away a moment after the restart, and the new one poured once that
+    // is done.
+    constexpr auto sweepDelay = 50ms;
+    constexpr auto refillDelay = 100ms;
+    after(sweepDelay, [this] { destroyParticles(engine_.fluidInfra()); });
+    after(refillDelay, [this] {
         if (initModel())
             startSimulation();
     });
@@ -93,7 +99,9 @@ void Simulation::leave() {
     dropRun();
     culling_.reset();
     ui_.runtime.physics.start();
-    after(100ms, [this] { destroyParticles(engine_.fluidInfra()); });
+    // The liquid stays in view for a moment while the play screen goes.
+    constexpr auto sweepDelay = 100ms;
+    after(sweepDelay, [this] { destroyParticles(engine_.fluidInfra()); });
     for (Node* node : runArray())
         node->hideValueLabel();
     runArray_ = {};
@@ -147,7 +155,9 @@ bool Simulation::initModel() {
     model_->timeCount = model_->settings.startTime;
     runArray_ = RunArray(*model_);
     runArray_.initialize();
-    ui_.runtime.timers.repeat(30, 10ms, pending_, ofThisRun([this] {
+    // How many frames the poured liquid is held in while it settles.
+    constexpr int restrainedFrames = 30;
+    ui_.runtime.timers.repeat(restrainedFrames, everyFrame, pending_, ofThisRun([this] {
                                   for (Container* container : runArray_.containers()) {
                                       if (container->initValue() != 0)
                                           container->liquid().restrain(container->value());
@@ -211,12 +221,17 @@ void Simulation::endOfSimProtocol() {
     const auto clearStrays = [this] {
         clearAllButContainers(engine_.fluidInfra(), runArray_.containers());
     };
-    after(10ms, [this] { runArray_.emptyInflows(); });
-    after(50ms, [this, clearStrays] {
+    // The pipes give up their liquid in the next frame, and the containers count it once it has
+    // had a few frames to land. Strays are then cleared for a while longer.
+    constexpr auto inflowsEmptied = 10ms;
+    constexpr auto lastCount = 50ms;
+    constexpr int strayClearings = 20;
+    after(inflowsEmptied, [this] { runArray_.emptyInflows(); });
+    after(lastCount, [this, clearStrays] {
         clearStrays();
         runArray_.takeLastCount();
         pointRecorded.emit(model_->timeCount);
-        ui_.runtime.timers.repeat(20, 10ms, pending_, ofThisRun(clearStrays));
+        ui_.runtime.timers.repeat(strayClearings, everyFrame, pending_, ofThisRun(clearStrays));
         after(lastRipples, [this] {
             ui_.runtime.physics.pause();
             isAtRest_ = true;
@@ -233,14 +248,17 @@ bool Simulation::quibraCrashCheck() const {
 void Simulation::quibraCrashWarning() {
     ui_.runtime.physics.pause();
     setState(RunState::Overwhelmed);
-    after(50ms, [this] {
+    // The paused liquid is shown for a moment before the alert covers it.
+    constexpr auto alertDelay = 50ms;
+    after(alertDelay, [this] {
         const Alert alert{"Quibra crash!",
                           "Looks like there were too many particles being generated at once - way "
                           "more than this device can handle. Try adjusting the values in the model "
                           "to avoid this.",
                           {"OK", "Learn More"}};
+        enum Button { Ok, LearnMore };
         const auto answered = [this](int button) {
-            if (button == 1)
+            if (button == LearnMore)
                 ui_.runtime.host.openUrl(organisationSite_);
             abandon();
         };
