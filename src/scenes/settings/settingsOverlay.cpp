@@ -17,7 +17,7 @@ void SettingsOverlay::show() {
     Runtime& runtime = ui_.runtime;
     runtime.input.dropKeyboardFocus();
     whileOpen_.reset();
-    model_ = *engine_.model();
+    whenGone(*engine_.model(), whileOpen_, [this] { hide(); });
 
     backdrop_ = addBackdrop(ui_.layers.modal, colors::black);
     backdrop_->setAlpha(0);
@@ -29,17 +29,12 @@ void SettingsOverlay::show() {
 
     runtime.transitions.to(*backdrop_, transTime, {.alpha = 0.9});
     runtime.transitions.to(*card_, transTime, {.y = ui_.screen.screenCentre().y});
-    runtime.enterFrame.connect(whileOpen_, [this] {
-        if (!model_)
-            hide();
-    });
 }
 
 void SettingsOverlay::hide() {
     Runtime& runtime = ui_.runtime;
     runtime.input.dropKeyboardFocus();
     whileOpen_.reset();
-    model_ = {};
     // On its way out the card answers nothing.
     addRect(*card_, card_->localBounds(), colors::transparent).swallowInput(*card_);
 

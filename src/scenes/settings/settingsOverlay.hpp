@@ -6,7 +6,6 @@
 
 namespace quibra {
 
-class Model;
 class QuibraEngine;
 struct Ui;
 
@@ -25,7 +24,6 @@ private:
 
     const Ui& ui_;
     QuibraEngine& engine_;
-    Handle<Model> model_;
     Displayed<DisplayObject> backdrop_;
     Displayed<Group> card_;
     Scope whileOpen_;

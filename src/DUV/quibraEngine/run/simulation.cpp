@@ -37,6 +37,8 @@ bool Simulation::prepare() {
     if (!engine_.model())
         return false;
     model_ = *engine_.model();
+    ofModel_.reset();
+    whenGone(*model_, ofModel_, [this] { pending_.reset(); });
     if (!initModel())
         return false;
     setState(RunState::Preparing);
@@ -126,15 +128,9 @@ void Simulation::setState(RunState state) {
     stateChanged.emit(state);
 }
 
-std::function<void()> Simulation::ofThisRun(std::function<void()> work) {
-    return [this, work = std::move(work)] {
-        if (model_)
-            work();
-    };
-}
-
 void Simulation::after(Duration delay, std::function<void()> work) {
-    ui_.runtime.timers.after(delay, pending_, ofThisRun(std::move(work)));
+    if (model_)
+        ui_.runtime.timers.after(delay, pending_, std::move(work));
 }
 
 void Simulation::showTime(double time) {
@@ -143,6 +139,7 @@ void Simulation::showTime(double time) {
 
 void Simulation::dropRun() {
     pending_.reset();
+    crashAlert_.reset();
     isChainAlive_ = false;
     isAtRest_ = false;
 }
@@ -157,12 +154,12 @@ bool Simulation::initModel() {
     runArray_.initialize();
     // How many frames the poured liquid is held in while it settles.
     constexpr int restrainedFrames = 30;
-    ui_.runtime.timers.repeat(restrainedFrames, everyFrame, pending_, ofThisRun([this] {
-                                  for (Container* container : runArray_.containers()) {
-                                      if (container->initValue() != 0)
-                                          container->liquid().restrain(container->value());
-                                  }
-                              }));
+    ui_.runtime.timers.repeat(restrainedFrames, everyFrame, pending_, [this] {
+        for (Container* container : runArray_.containers()) {
+            if (container->initValue() != 0)
+                container->liquid().restrain(container->value());
+        }
+    });
     prepared.emit();
     pointRecorded.emit(model_->timeCount);
     return true;
@@ -231,7 +228,7 @@ void Simulation::endOfSimProtocol() {
         clearStrays();
         runArray_.takeLastCount();
         pointRecorded.emit(model_->timeCount);
-        ui_.runtime.timers.repeat(strayClearings, everyFrame, pending_, ofThisRun(clearStrays));
+        ui_.runtime.timers.repeat(strayClearings, everyFrame, pending_, clearStrays);
         after(lastRipples, [this] {
             ui_.runtime.physics.pause();
             isAtRest_ = true;
@@ -262,7 +259,7 @@ void Simulation::quibraCrashWarning() {
                 ui_.runtime.host.openUrl(organisationSite_);
             abandon();
         };
-        ui_.runtime.host.showAlert(alert, {pending_, answered});
+        ui_.runtime.host.showAlert(alert, {crashAlert_, answered});
     });
 }
 
