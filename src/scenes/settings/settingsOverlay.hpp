@@ -3,6 +3,9 @@
 #pragma once
 
 #include "platform/display/group.hpp"
+#include "scenes/slidingCard.hpp"
+
+#include <optional>
 
 namespace quibra {
 
@@ -20,12 +23,11 @@ public:
     Signal<> bkgColourChanged;
 
 private:
-    double offScreenY() const;
-
     const Ui& ui_;
     QuibraEngine& engine_;
     Displayed<DisplayObject> backdrop_;
     Displayed<Group> card_;
+    std::optional<SlidingCard> slide_;
     Scope whileOpen_;
 };
 
