@@ -72,6 +72,7 @@ void App::showFirstScreen() {
 }
 
 void App::swallowBackKey() {
+    // A simulator's "b" is the back button, which must never leave the app; fields still type it.
     ui.runtime.input.onKey(
         *this, [](const KeyEvent& key) { return key.name == "back" || key.name == "b"; });
 }

@@ -7,6 +7,7 @@ namespace quibra {
 namespace {
 
 constexpr auto slideTime = 300ms;
+constexpr double backdropAlpha = 0.7;
 // From the start of the slide-in.
 constexpr auto fieldDelay = 400ms;
 // From the making of the text field.
@@ -39,18 +40,17 @@ ModelNameOverlay::ModelNameOverlay(Group& view, const Ui& ui, SceneManager& scen
                                    ModelManager& modelManager, NameRequest request)
     : Scene(view), ui_(ui), scenes_(scenes), modelManager_(modelManager),
       request_(std::move(request)), backdrop_(addBackdrop(view, colors::black)),
-      card_(view.add<NameCard>(ui, request_.model)) {
-    backdrop_.setAlpha(0);
-    card_.setPosition({ui.screen.sW / 2, hiddenY * ui.screen.sH});
+      card_(view.add<NameCard>(ui, request_.model)),
+      slide_(ui.runtime, backdrop_, card_,
+             {slideTime, backdropAlpha, shownY * ui.screen.sH, hiddenY * ui.screen.sH}) {
+    card_.setX(ui.screen.sW / 2);
 }
 
 void ModelNameOverlay::willShow() {
-    Runtime& runtime = ui_.runtime;
-    runtime.transitions.to(backdrop_, slideTime, {.alpha = 0.7});
-    runtime.transitions.to(card_, slideTime, {.y = shownY * ui_.screen.sH});
+    slide_.slideIn();
     effects::onTap(card_.tick(), untilSlideOut_, [this] { submit(); });
-    runtime.timers.after(fieldDelay, untilSlideOut_, [this] {
-        effects::onTap(backdrop_, untilSlideOut_, [this] { slideOut(); });
+    ui_.runtime.timers.after(fieldDelay, untilSlideOut_, [this] {
+        slide_.onTapBeside(untilSlideOut_, [this] { slideOut(); });
         card_.addField();
         ui_.runtime.timers.after(keyboardDelay, untilSlideOut_, [this] { card_.startEditing(); });
     });
@@ -84,11 +84,7 @@ StoreResult ModelNameOverlay::store(const std::string& name) {
 void ModelNameOverlay::slideOut() {
     untilSlideOut_.reset();
     card_.stopEditing();
-    Transitions& transitions = ui_.runtime.transitions;
-    transitions.to(backdrop_, slideTime, {.alpha = 0});
-    transitions.to(card_, slideTime, {.y = hiddenY * ui_.screen.sH}).then(*this, [this] {
-        scenes_.hideOverlay();
-    });
+    slide_.slideOut(*this, [this] { scenes_.hideOverlay(); });
 }
 
 } // namespace quibra

@@ -4,6 +4,7 @@
 #include "modules/modelManager.hpp"
 #include "platform/scene/sceneManager.hpp"
 #include "scenes/modelLibrary/nameCard.hpp"
+#include "scenes/slidingCard.hpp"
 
 namespace quibra {
 
@@ -38,6 +39,7 @@ private:
     NameRequest request_;
     Rect& backdrop_;
     NameCard& card_;
+    SlidingCard slide_;
     Scope untilSlideOut_;
 };
 

@@ -140,8 +140,10 @@ bool QuibraEngine::checkHealth() {
 
 void QuibraEngine::recheckPoorHealth() {
     healthTimer_.reset();
+    // The edit that may have mended it, such as a deletion, is over by then.
+    constexpr auto recheckDelay = 20ms;
     if (poorModelHealth_)
-        ui_.runtime.timers.after(20ms, healthTimer_, [this] { checkHealth(); });
+        ui_.runtime.timers.after(recheckDelay, healthTimer_, [this] { checkHealth(); });
 }
 
 void QuibraEngine::refreshConnectorPolarity() {

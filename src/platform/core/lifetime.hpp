@@ -1,10 +1,18 @@
 // The lifetime rule. Every timer, transition, listener and pending request names an Owner and
-// ends with it; whatever may outlive its target holds a Handle, which can be found empty.
+// ends with it; whatever may outlive its target holds a Handle, which can be found empty, or hears
+// of its end by whenGone.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace quibra {
+
+class Owner;
+
+// Calls `callback` when `target`, as it is now, ends, unless `owner` has ended first. The target's
+// handles are empty by then. Nothing is called for a target that has ended already.
+void whenGone(const Owner& target, const Owner& owner, std::function<void()> callback);
 
 // Tells whether an owner, as it was when the watch was taken, still lives.
 class Watch {
@@ -14,9 +22,10 @@ public:
 
 private:
     friend class Owner;
-    explicit Watch(std::weak_ptr<const void> life) : life_(std::move(life)) {}
+    struct Life;
+    explicit Watch(std::weak_ptr<Life> life) : life_(std::move(life)) {}
 
-    std::weak_ptr<const void> life_;
+    std::weak_ptr<Life> life_;
 };
 
 // The base of everything that can own delayed work. It ends when it is destroyed, or earlier,
@@ -26,18 +35,14 @@ public:
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
 
-    Watch watch() const {
-        if (!life_ && !ended_)
-            life_ = std::make_shared<char>();
-        return Watch(life_);
-    }
+    Watch watch() const;
 
 protected:
     Owner() = default;
-    ~Owner() = default;
+    ~Owner();
 
     // Ends all that is owned so far; the owner lives on and may own more.
-    void disown() { life_.reset(); }
+    void disown();
     // Ends the owner for good.
     void endLife() {
         ended_ = true;
@@ -46,7 +51,9 @@ protected:
     bool hasEnded() const { return ended_; }
 
 private:
-    mutable std::shared_ptr<const void> life_;
+    friend void whenGone(const Owner& target, const Owner& owner, std::function<void()> callback);
+
+    mutable std::shared_ptr<Watch::Life> life_;
     bool ended_ = false;
 };
 

@@ -5,7 +5,6 @@
 namespace quibra {
 namespace {
 
-constexpr auto holdTime = 1000ms;
 constexpr auto pulseTime = 300ms;
 constexpr auto blinkTime = 200ms;
 constexpr double blinkScale = 1.2;
@@ -14,21 +13,22 @@ constexpr double blinkScale = 1.2;
 
 DeleteButton::DeleteButton(Stage& stage, const Ui& ui)
     : Group(stage), ui_(ui),
-      picture_(addButton(*this, "deletePicture", "images/deleteButtonWBuffer.png", {})) {
+      picture_(addButton(*this, "deletePicture", "images/deleteButtonWBuffer.png", {})),
+      hold_(ui.runtime.timers) {
     setName("delete");
     setPosition({(buttonSide + ui.screen.safeAreaHelper.leftInset) / 2, bottomRowY(ui.screen)});
     picture_.setTint(deleteButtonTint);
-    ui.runtime.input.touchFinished.connect(*this,
-                                           [this](const TouchEvent&) { holdTimer_.reset(); });
+    ui.runtime.input.touchFinished.connect(*this, [this](const TouchEvent&) { hold_.end(); });
 }
 
 void DeleteButton::listenForHold(const Owner& owner, std::function<void()> held) {
     onTouch(owner, [this, held = std::move(held)](const TouchEvent& touch) {
         if (touch.phase == Phase::Began) {
-            holdTimer_.reset();
-            ui_.runtime.timers.after(holdTime, holdTimer_, held);
-        } else if (length(touch.travel()) > ui_.screen.moveThreshold) {
-            holdTimer_.reset();
+            // Every finger that lands starts the hold over.
+            hold_.end();
+            hold_.begin(held);
+        } else {
+            hold_.endIfMoved(touch, ui_.screen.moveThreshold);
         }
         return true;
     });

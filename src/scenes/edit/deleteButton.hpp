@@ -2,6 +2,7 @@
 // delete is on.
 #pragma once
 
+#include "modules/hold.hpp"
 #include "modules/ui.hpp"
 #include "platform/display/image.hpp"
 
@@ -24,7 +25,7 @@ private:
     const Ui& ui_;
     // The picture blinks by itself, so that press feedback can scale the button meanwhile.
     Image& picture_;
-    Scope holdTimer_;
+    Hold hold_;
 };
 
 } // namespace quibra

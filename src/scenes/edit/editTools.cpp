@@ -7,7 +7,6 @@ namespace quibra {
 namespace {
 
 constexpr auto lookChangeTime = 150ms;
-constexpr auto holdForMoreTools = 1000ms;
 constexpr auto ignoreTapTime = 3000ms;
 constexpr double dormantAlpha = 0.3;
 
@@ -78,7 +77,7 @@ void EditTools::touchBegan(const ToolIcon& icon, const DragStyle& style, const T
         editor_.moreControlsMenu.setVisible(false);
     gesture_.begin(icon, style, touch);
     if (hasMoreTools(icon.tool))
-        gesture_.afterHold(holdForMoreTools, [this] { showMoreTools(); });
+        gesture_.afterHold([this] { showMoreTools(); });
 }
 
 void EditTools::tapped(const Tool& tool) {

@@ -8,7 +8,7 @@ constexpr auto flyBackTime = 100ms;
 } // namespace
 
 ToolGesture::ToolGesture(const Ui& ui, Group& dragLayer, Drop drop)
-    : ui_(ui), dragLayer_(dragLayer), drop_(std::move(drop)) {}
+    : ui_(ui), dragLayer_(dragLayer), drop_(std::move(drop)), hold_(ui.runtime.timers) {}
 
 void ToolGesture::begin(const ToolIcon& icon, const DragStyle& style, const TouchEvent& touch) {
     icon_ = &icon;
@@ -24,15 +24,14 @@ void ToolGesture::begin(const ToolIcon& icon, const DragStyle& style, const Touc
     });
 }
 
-void ToolGesture::afterHold(Duration time, std::function<void()> held) {
-    ui_.runtime.timers.after(time, holdTimer_, std::move(held));
+void ToolGesture::afterHold(std::function<void()> held) {
+    hold_.begin(std::move(held));
 }
 
 void ToolGesture::move(const TouchEvent& touch) {
     if (!isUnderWay() || isCutShort_ || touch.id != finger_)
         return;
-    if (!dragImage_ && hasTravelled(touch, style_.imageFrom)) {
-        holdTimer_.reset();
+    if (!dragImage_ && hold_.endIfMoved(touch, style_.imageFrom * toolWidth())) {
         // A connector is drawn between elements, never dropped.
         if (icon_->tool.kind == Kind::Connector)
             return;
@@ -46,7 +45,7 @@ void ToolGesture::move(const TouchEvent& touch) {
 
 void ToolGesture::cutShort() {
     isCutShort_ = true;
-    holdTimer_.reset();
+    hold_.end();
     if (dragImage_ && style_.fliesBack)
         flyBack();
     else if (dragImage_)
@@ -54,7 +53,11 @@ void ToolGesture::cutShort() {
 }
 
 bool ToolGesture::hasTravelled(const TouchEvent& touch, double toolWidths) const {
-    return length(touch.travel()) >= toolWidths * icon_->picture.size().width;
+    return length(touch.travel()) >= toolWidths * toolWidth();
+}
+
+double ToolGesture::toolWidth() const {
+    return icon_->picture.size().width;
 }
 
 void ToolGesture::finish(const TouchEvent& touch) {

@@ -2,6 +2,7 @@
 // the tool.
 #pragma once
 
+#include "modules/hold.hpp"
 #include "modules/ui.hpp"
 #include "scenes/editorLayout.hpp"
 
@@ -17,14 +18,15 @@ public:
 
     bool isUnderWay() const { return icon_ != nullptr; }
     void begin(const ToolIcon& icon, const DragStyle& style, const TouchEvent& touch);
-    // Calls back if the finger stays on the tool for that long.
-    void afterHold(Duration time, std::function<void()> held);
+    // Calls back if the finger stays on the tool for the hold time.
+    void afterHold(std::function<void()> held);
     void move(const TouchEvent& touch);
     // The rest of the touch neither drags nor drops.
     void cutShort();
 
 private:
     bool hasTravelled(const TouchEvent& touch, double toolWidths) const;
+    double toolWidth() const;
     void finish(const TouchEvent& touch);
     void flyBack();
 
@@ -38,7 +40,7 @@ private:
     bool isCutShort_ = false;
     Handle<Image> dragImage_;
     Scope touch_;
-    Scope holdTimer_;
+    Hold hold_;
 };
 
 } // namespace quibra

@@ -6,13 +6,12 @@
 namespace quibra {
 namespace {
 
-constexpr auto holdToSelect = 1000ms;
 constexpr double pressedScale = 0.95;
 
 } // namespace
 
 Tile::Tile(Stage& stage, const Ui& ui, ScrollView& grid, std::optional<std::string> model)
-    : Group(stage), ui_(ui), grid_(grid), model_(std::move(model)) {
+    : Group(stage), ui_(ui), grid_(grid), model_(std::move(model)), hold_(ui.runtime.timers) {
     setName(model_.value_or("new model"));
     if (model_) {
         shortenToHeight(addTileFace(*this, *model_, 18), tileSize.height / 2);
@@ -50,7 +49,7 @@ void Tile::touched(const TouchEvent& touch) {
         // A cancelled touch starts nothing new, but still completes its hold.
         if (touch.phase == Phase::Ended || wasHeld_)
             released.emit();
-    } else if (length(touch.travel()) >= dragDistance) {
+    } else if (hold_.endIfMoved(touch, dragDistance)) {
         endPress();
         grid_.takeFocus(touch);
     }
@@ -62,7 +61,7 @@ void Tile::beginPress() {
     ui_.runtime.input.setFocus(*this);
     setScale(pressedScale);
     if (tick_ && !tick_->isVisible()) {
-        ui_.runtime.timers.after(holdToSelect, hold_, [this] {
+        hold_.begin([this] {
             wasHeld_ = true;
             held.emit();
         });
@@ -71,7 +70,7 @@ void Tile::beginPress() {
 
 void Tile::endPress() {
     isPressed_ = false;
-    hold_.reset();
+    hold_.end();
     ui_.runtime.input.releaseFocus();
     setScale(1);
 }

@@ -1,6 +1,7 @@
 // One tile of the library. It tells a press from a hold, and leaves a drag to the grid.
 #pragma once
 
+#include "modules/hold.hpp"
 #include "modules/ui.hpp"
 #include "platform/controls/scrollView.hpp"
 #include "platform/display/image.hpp"
@@ -33,7 +34,7 @@ private:
     Image* tick_ = nullptr;
     bool isPressed_ = false;
     bool wasHeld_ = false;
-    Scope hold_;
+    Hold hold_;
 };
 
 } // namespace quibra

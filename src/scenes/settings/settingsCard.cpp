@@ -92,8 +92,10 @@ Group& SettingsCard::makeTimeModule(Model& model, const std::string& label,
 // The time step is shown, but is always 1.
 Group& SettingsCard::makeDTModule() {
     static constexpr std::size_t wholeStep = 2;
+    // Dimmed, since it can't be chosen, but left readable.
+    constexpr double fixedAlpha = 0.4;
     Group& row = addRow("Time Step:", Align::Left, moduleWidth_);
-    row.setAlpha(0.4);
+    row.setAlpha(fixedAlpha);
     RadioGroup& radios = addRadios(row, {"1/4", "1/2", "1"});
     radios.select(wholeStep);
     radios.pressed.connect(radios, [&radios](std::size_t) { radios.select(wholeStep); });

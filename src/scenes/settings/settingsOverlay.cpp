@@ -8,6 +8,7 @@ namespace quibra {
 namespace {
 
 constexpr auto transTime = 200ms;
+constexpr double backdropAlpha = 0.9;
 
 } // namespace
 
@@ -17,42 +18,30 @@ void SettingsOverlay::show() {
     Runtime& runtime = ui_.runtime;
     runtime.input.dropKeyboardFocus();
     whileOpen_.reset();
-    model_ = *engine_.model();
+    whenGone(*engine_.model(), whileOpen_, [this] { hide(); });
 
     backdrop_ = addBackdrop(ui_.layers.modal, colors::black);
-    backdrop_->setAlpha(0);
     backdrop_->setHitTestable(true);
     effects::block(*backdrop_, runtime.input, whileOpen_);
-    effects::onTap(*backdrop_, whileOpen_, [this] { hide(); });
     card_ = ui_.layers.modal.add<SettingsCard>(ui_, engine_, [this] { bkgColourChanged.emit(); });
-    card_->setPosition({ui_.screen.screenCentre().x, offScreenY()});
-
-    runtime.transitions.to(*backdrop_, transTime, {.alpha = 0.9});
-    runtime.transitions.to(*card_, transTime, {.y = ui_.screen.screenCentre().y});
-    runtime.enterFrame.connect(whileOpen_, [this] {
-        if (!model_)
-            hide();
-    });
+    card_->setX(ui_.screen.screenCentre().x);
+    const double offScreenY = ui_.screen.sH + card_->localBounds().height();
+    slide_.emplace(runtime, *backdrop_, *card_,
+                   CardSlide{transTime, backdropAlpha, ui_.screen.screenCentre().y, offScreenY});
+    slide_->onTapBeside(whileOpen_, [this] { hide(); });
+    slide_->slideIn();
 }
 
 void SettingsOverlay::hide() {
-    Runtime& runtime = ui_.runtime;
-    runtime.input.dropKeyboardFocus();
+    ui_.runtime.input.dropKeyboardFocus();
     whileOpen_.reset();
-    model_ = {};
     // On its way out the card answers nothing.
     addRect(*card_, card_->localBounds(), colors::transparent).swallowInput(*card_);
-
-    runtime.transitions.to(*backdrop_, transTime, {.alpha = 0});
-    runtime.transitions.to(*card_, transTime, {.y = offScreenY()});
-    runtime.timers.after(transTime + 10ms, *card_, [this] {
+    slide_->slideOut(*card_, [this] {
+        slide_.reset();
         backdrop_.remove();
         card_.remove();
     });
-}
-
-double SettingsOverlay::offScreenY() const {
-    return ui_.screen.sH + card_->localBounds().height();
 }
 
 } // namespace quibra

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "platform/display/group.hpp"
+#include "scenes/slidingCard.hpp"
+
+#include <optional>
 
 namespace quibra {
 
-class Model;
 class QuibraEngine;
 struct Ui;
 
@@ -21,13 +23,11 @@ public:
     Signal<> bkgColourChanged;
 
 private:
-    double offScreenY() const;
-
     const Ui& ui_;
     QuibraEngine& engine_;
-    Handle<Model> model_;
     Displayed<DisplayObject> backdrop_;
     Displayed<Group> card_;
+    std::optional<SlidingCard> slide_;
     Scope whileOpen_;
 };
 

@@ -107,6 +107,14 @@ TEST(Settings, LinksAreColouredOnlyWhilePolarityShows) {
     EXPECT_TRUE(app.model().showPolarity && app.model().colorByPolarity);
 }
 
+TEST(Settings, ClosesWhenItsModelGoes) {
+    auto app = editing();
+    openSettings(app);
+    app.engine().deleteModel();
+    app.wait(1s);
+    EXPECT_FALSE(app.shows("settings card"));
+}
+
 TEST(Settings, AClosingPanelAnswersNothingAndGivesWayToAFreshOne) {
     auto app = editing();
     const Group& layer = app.app().layers.modal;

@@ -94,11 +94,7 @@ void GraphicalFnPanel::show(GraphicalFn& target) {
     addPlot(title);
     addRangeInputs();
     addCloseButton();
-
-    ui_.runtime.enterFrame.connect(*infra_, [this] {
-        if (!target_)
-            hide();
-    });
+    whenGone(target, *infra_, [this] { hide(); });
 }
 
 void GraphicalFnPanel::hide() {

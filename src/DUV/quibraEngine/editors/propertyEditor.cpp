@@ -52,10 +52,7 @@ void PropertyEditor::showPanel(QuibraElement& element) {
 
     whileOpen_.reset();
     effects::onTap(*rightChevron_, whileOpen_, [this] { canvas_.endAdvanceSelect(); });
-    runtime.enterFrame.connect(whileOpen_, [this] {
-        if (!element_)
-            canvas_.endAdvanceSelect();
-    });
+    whenGone(element, whileOpen_, [this] { canvas_.endAdvanceSelect(); });
 }
 
 void PropertyEditor::hidePanel() {

@@ -56,6 +56,7 @@ bool Node::canConnect(Node& origin) {
     if (!std::exchange(circularChecked_, true)) {
         const Ui& ui = context().ui;
         const bool takesAny = traitsOf(kind()).inputLimit == anyNumber;
+        // The two texts differ only by the full stop, and both are kept word for word.
         ui.duvAlert.showMessage(takesAny ? "That'll create circular logic. No can do"
                                          : "That'll create circular logic. No can do.",
                                 ToastMode::Bad);

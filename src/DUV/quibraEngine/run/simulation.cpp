@@ -15,6 +15,8 @@ constexpr auto hop = 1ms;
 constexpr auto settlingTime = 2000ms;
 // How long the physics goes on after a run is over.
 constexpr auto lastRipples = 300ms;
+// Shorter than a frame, so that a timer of this period fires in every frame.
+constexpr auto everyFrame = 10ms;
 
 // A device is overwhelmed by more particles than this if its frame rate is below this share.
 constexpr int manyParticles = 5000;
@@ -35,6 +37,8 @@ bool Simulation::prepare() {
     if (!engine_.model())
         return false;
     model_ = *engine_.model();
+    ofModel_.reset();
+    whenGone(*model_, ofModel_, [this] { pending_.reset(); });
     if (!initModel())
         return false;
     setState(RunState::Preparing);
@@ -80,8 +84,12 @@ void Simulation::restart() {
     dropRun();
     ui_.runtime.physics.start();
     setState(RunState::Preparing);
-    after(50ms, [this] { destroyParticles(engine_.fluidInfra()); });
-    after(100ms, [this] {
+    // The old liquid is swept away a moment after the restart, and the new one poured once that
+    // is done.
+    constexpr auto sweepDelay = 50ms;
+    constexpr auto refillDelay = 100ms;
+    after(sweepDelay, [this] { destroyParticles(engine_.fluidInfra()); });
+    after(refillDelay, [this] {
         if (initModel())
             startSimulation();
     });
@@ -93,7 +101,9 @@ void Simulation::leave() {
     dropRun();
     culling_.reset();
     ui_.runtime.physics.start();
-    after(100ms, [this] { destroyParticles(engine_.fluidInfra()); });
+    // The liquid stays in view for a moment while the play screen goes.
+    constexpr auto sweepDelay = 100ms;
+    after(sweepDelay, [this] { destroyParticles(engine_.fluidInfra()); });
     for (Node* node : runArray())
         node->hideValueLabel();
     runArray_ = {};
@@ -118,15 +128,9 @@ void Simulation::setState(RunState state) {
     stateChanged.emit(state);
 }
 
-std::function<void()> Simulation::ofThisRun(std::function<void()> work) {
-    return [this, work = std::move(work)] {
-        if (model_)
-            work();
-    };
-}
-
 void Simulation::after(Duration delay, std::function<void()> work) {
-    ui_.runtime.timers.after(delay, pending_, ofThisRun(std::move(work)));
+    if (model_)
+        ui_.runtime.timers.after(delay, pending_, std::move(work));
 }
 
 void Simulation::showTime(double time) {
@@ -135,6 +139,7 @@ void Simulation::showTime(double time) {
 
 void Simulation::dropRun() {
     pending_.reset();
+    crashAlert_.reset();
     isChainAlive_ = false;
     isAtRest_ = false;
 }
@@ -147,12 +152,14 @@ bool Simulation::initModel() {
     model_->timeCount = model_->settings.startTime;
     runArray_ = RunArray(*model_);
     runArray_.initialize();
-    ui_.runtime.timers.repeat(30, 10ms, pending_, ofThisRun([this] {
-                                  for (Container* container : runArray_.containers()) {
-                                      if (container->initValue() != 0)
-                                          container->liquid().restrain(container->value());
-                                  }
-                              }));
+    // How many frames the poured liquid is held in while it settles.
+    constexpr int restrainedFrames = 30;
+    ui_.runtime.timers.repeat(restrainedFrames, everyFrame, pending_, [this] {
+        for (Container* container : runArray_.containers()) {
+            if (container->initValue() != 0)
+                container->liquid().restrain(container->value());
+        }
+    });
     prepared.emit();
     pointRecorded.emit(model_->timeCount);
     return true;
@@ -211,12 +218,17 @@ void Simulation::endOfSimProtocol() {
     const auto clearStrays = [this] {
         clearAllButContainers(engine_.fluidInfra(), runArray_.containers());
     };
-    after(10ms, [this] { runArray_.emptyInflows(); });
-    after(50ms, [this, clearStrays] {
+    // The pipes give up their liquid in the next frame, and the containers count it once it has
+    // had a few frames to land. Strays are then cleared for a while longer.
+    constexpr auto inflowsEmptied = 10ms;
+    constexpr auto lastCount = 50ms;
+    constexpr int strayClearings = 20;
+    after(inflowsEmptied, [this] { runArray_.emptyInflows(); });
+    after(lastCount, [this, clearStrays] {
         clearStrays();
         runArray_.takeLastCount();
         pointRecorded.emit(model_->timeCount);
-        ui_.runtime.timers.repeat(20, 10ms, pending_, ofThisRun(clearStrays));
+        ui_.runtime.timers.repeat(strayClearings, everyFrame, pending_, clearStrays);
         after(lastRipples, [this] {
             ui_.runtime.physics.pause();
             isAtRest_ = true;
@@ -233,18 +245,21 @@ bool Simulation::quibraCrashCheck() const {
 void Simulation::quibraCrashWarning() {
     ui_.runtime.physics.pause();
     setState(RunState::Overwhelmed);
-    after(50ms, [this] {
+    // The paused liquid is shown for a moment before the alert covers it.
+    constexpr auto alertDelay = 50ms;
+    after(alertDelay, [this] {
         const Alert alert{"Quibra crash!",
                           "Looks like there were too many particles being generated at once - way "
                           "more than this device can handle. Try adjusting the values in the model "
                           "to avoid this.",
                           {"OK", "Learn More"}};
+        enum Button { Ok, LearnMore };
         const auto answered = [this](int button) {
-            if (button == 1)
+            if (button == LearnMore)
                 ui_.runtime.host.openUrl(organisationSite_);
             abandon();
         };
-        ui_.runtime.host.showAlert(alert, {pending_, answered});
+        ui_.runtime.host.showAlert(alert, {crashAlert_, answered});
     });
 }
 

@@ -72,7 +72,6 @@ public:
 private:
     void setState(RunState state);
     // Work of this run, which is dropped if the run or its model is gone by then.
-    std::function<void()> ofThisRun(std::function<void()> work);
     void after(Duration delay, std::function<void()> work);
     void showTime(double time);
     void dropRun();
@@ -100,7 +99,12 @@ private:
     // The state that resuming goes back to.
     RunState pausedFrom_ = RunState::Running;
     bool isAtRest_ = false;
+    // The run's delayed work, which ends with the run or with its model.
     Scope pending_;
+    // The crash alert's answer, which ends with the run alone.
+    Scope crashAlert_;
+    // Hears the end of the model.
+    Scope ofModel_;
     Scope culling_;
 };
 

@@ -154,6 +154,20 @@ TEST(Simulation, SurvivesTheLossOfItsModel) {
     EXPECT_EQ(app.runtime().guard.errorCount(), 0);
 }
 
+TEST(Simulation, TakesNoStepOnceItsModelIsGone) {
+    auto app = editing(bath(0));
+    Simulation& simulation = startRun(app);
+    app.waitForTime(1);
+    app.frame(); // into the second half of a step
+    app.engine().deleteModel();
+    Scope listening;
+    int shown = 0;
+    simulation.timeChanged.connect(listening, [&](auto) { ++shown; });
+    app.wait(1s);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(particles(app), 0);
+}
+
 TEST(Simulation, RefusedParticlesRaiseTheAlertAndTheRunCanOnlyStartOver) {
     DriverOptions options;
     options.settings.web.organisationSite = "https://example.org";

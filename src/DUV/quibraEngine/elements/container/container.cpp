@@ -40,7 +40,9 @@ ElementRecord Container::getElementData() const {
 }
 
 Point Container::getConnectorPoint(double angle) const {
-    return leaveBox(Box::around(position(), size() * 0.98), angle, 5);
+    // The share of the tank's size at which connectors meet it.
+    constexpr double outlineShare = 0.98;
+    return leaveBox(Box::around(position(), size() * outlineShare), angle, connectorMargin);
 }
 
 Symbol Container::symbolForOperator() const {

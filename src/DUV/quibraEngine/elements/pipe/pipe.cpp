@@ -42,7 +42,9 @@ ElementRecord Pipe::getElementData() const {
 }
 
 Point Pipe::getConnectorPoint(double angle) const {
-    return leaveBox(Box::around(position(), size() * 0.97), angle);
+    // The share of the pipe's size at which connectors meet it.
+    constexpr double outlineShare = 0.97;
+    return leaveBox(Box::around(position(), size() * outlineShare), angle);
 }
 
 Symbol Pipe::symbolForOperator() const {
