@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on every include that reaches up into a higher layer: in the program, in the tests that
-# mirror it, and in the tools. The compiler can't tell, since all layers share include roots.
+# mirror it, and in the tools; and, within the platform, on one that reaches up into a higher part.
+# The compiler can't tell, since all layers share include roots.
 cd "$(dirname "$0")/.." || exit 1
 
 find src tests tools benchmarks -name '*.[ch]pp' -print0 | sort -z | xargs -0 awk '
@@ -9,6 +10,10 @@ BEGIN {
     count = split("platform modules duv engine scenes app tools main", order, " ")
     for (i = 1; i <= count; ++i)
         rank[order[i]] = i
+    # The same within the platform. The runtime gathers the parts below it for those above.
+    count = split("core display input time physics host runtime scene controls desktop", order, " ")
+    for (i = 1; i <= count; ++i)
+        partRank[order[i]] = i
 }
 
 # The layer of what a path names, below an include root; empty for a header of the system or of a
@@ -32,6 +37,16 @@ function layerOf(path) {
     return ""
 }
 
+# The part of the platform that a path below the include root names.
+function partOf(path) {
+    if (path ~ /^platform\/host\/desktop\//)
+        return "desktop"
+    if (path ~ /^platform\/runtime\./)
+        return "runtime"
+    split(path, folders, "/")
+    return folders[2]
+}
+
 function complain(why) {
     printf "%s:%d: %s\n", FILENAME, FNR, why
     failed = 1
@@ -43,6 +58,9 @@ FNR == 1 {
     own = FILENAME == "src/main.cpp" ? "main" : layerOf(path)
     # These drive the whole app, and so stand on the driver and name its scenes.
     drivesTheApp = FILENAME ~ /^tests\// && rank[own] >= rank["engine"]
+    ownPart = FILENAME ~ /^src\/platform\// ? partOf(path) : ""
+    if (ownPart != "" && !(ownPart in partRank))
+        complain("lies in no part of the platform")
     if (own == "")
         complain("lies in no layer")
 }
@@ -61,6 +79,8 @@ FNR == 1 {
     ceiling = drivesTheApp && theirs == "tools" ? "tools" : own
     if (theirs != "" && rank[theirs] > rank[ceiling])
         complain(own " includes " theirs ": " header)
+    if (ownPart in partRank && theirs == "platform" && partRank[partOf(header)] > partRank[ownPart])
+        complain("the platform\047s " ownPart " includes its " partOf(header) ": " header)
 }
 
 END { exit failed }

@@ -1,7 +1,7 @@
 #include "probe/gallery.hpp"
 
 #include "driver/modelDriver.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "probe/contactSheet.hpp"
 #include "probe/platformSheet.hpp"
 #include "scenes/sceneNames.hpp"
