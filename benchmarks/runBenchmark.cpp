@@ -3,7 +3,7 @@
 // 200 MB, and not grow over 50 restarts.
 #include "driver/frameTimes.hpp"
 #include "driver/modelDriver.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include "modules/appData.hpp"
 #include "modules/modelNames.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "platform/host/host.hpp"
 
 namespace quibra {

@@ -1,6 +1,5 @@
 #include "scenes/furniture.hpp"
 
-#include "platform/core/strings.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {
@@ -28,11 +27,6 @@ Image& addBackButton(Group& parent, const ScaleManager& screen) {
 Image& addHelpButton(Group& parent, const ScaleManager& screen) {
     return addButton(parent, "help", "images/helpButtonWBuffer.png",
                      {rightColumnX(screen), buttonRowInset});
-}
-
-void shortenToHeight(Text& text, double limit) {
-    if (const double height = text.size().height; height > limit)
-        text.setText(shortened(text.text(), limit / height));
 }
 
 } // namespace quibra

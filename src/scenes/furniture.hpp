@@ -24,7 +24,4 @@ Image& addBackButton(Group& parent, const ScaleManager& screen);
 // Named "help", in the top-right corner.
 Image& addHelpButton(Group& parent, const ScaleManager& screen);
 
-// Cuts a wrapped text short, once, by the share that it is taller than the limit.
-void shortenToHeight(Text& text, double limit);
-
 } // namespace quibra

@@ -1,4 +1,4 @@
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "scenes/sceneNames.hpp"
 #include "support/libraryDriver.hpp"
 

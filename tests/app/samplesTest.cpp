@@ -1,5 +1,5 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "support/modelTesting.hpp"
 
 namespace quibra {

@@ -6,7 +6,7 @@
 #include "driver/watchdog.hpp"
 #include "fuzz/mutation.hpp"
 #include "modules/jsonFile.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "scenes/sceneNames.hpp"
 
 #include <nlohmann/json.hpp>

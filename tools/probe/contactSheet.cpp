@@ -1,10 +1,10 @@
 #include "probe/contactSheet.hpp"
 
 #include "driver/rig.hpp"
+#include "platform/core/assets.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
-#include "platform/host/assets.hpp"
 
 #include <algorithm>
 #include <cmath>

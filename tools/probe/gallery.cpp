@@ -1,7 +1,7 @@
 #include "probe/gallery.hpp"
 
 #include "driver/modelDriver.hpp"
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "probe/contactSheet.hpp"
 #include "probe/platformSheet.hpp"
 #include "scenes/sceneNames.hpp"
@@ -129,6 +129,8 @@ private:
         for (const auto& [factor, zoom] : {std::pair{0.5, "0.5"}, {1, "1"}, {2, "2"}}) {
             app.pinch(app.pointOn("multiplication"), factor / app.canvas().view().current().scale);
             shoot(app, std::string("zoom ") + zoom);
+            if (factor != 1)
+                selectedAtZoom(factor, zoom);
         }
         app.tap("fit");
         app.pinch(app.pointOn("subtraction"), 2 / app.canvas().view().current().scale);
@@ -145,6 +147,26 @@ private:
         app.tap({5, 5});
         app.tap("play");
         shoot(app, "unhealthy model", 700ms);
+    }
+
+    // Each kind selected, one to a picture; those at zoom 1 are among the elements' pictures.
+    // Zooming out about the element keeps the whole model in view. Zoomed in, the element's middle
+    // is brought to the screen's, so that nothing of it is clipped.
+    void selectedAtZoom(double factor, const std::string& zoom) {
+        const Point middle = Point{device_.screen.width, device_.screen.height} / 2;
+        const std::string prefix = "zoom " + zoom + ' ';
+        for (const KindTraits& traits : kinds) {
+            const std::string title(traits.name);
+            ModelDriver app = editing(everyKind(), {}, {.rig = device_});
+            const double spread = factor / app.canvas().view().current().scale;
+            const Point on = app.pointOn(title);
+            const Box drawn = app.element<QuibraElement>(title).visual().contentBounds();
+            // The pinch keeps the point under the fingers, and takes the element's middle along.
+            const Point landing = on + (drawn.centre() - on) * spread;
+            app.pinch(on, spread, spread > 1 ? middle - landing : Point{});
+            app.tap(app.pointOn(title));
+            shoot(app, prefix + title + " selected");
+        }
     }
 
     void elements() {

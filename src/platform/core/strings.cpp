@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace quibra {
+namespace {
+
+constexpr std::string_view ellipsis = "...";
+
+} // namespace
 
 std::string trimmed(std::string_view text) {
     constexpr std::string_view whiteSpace = " \t\n\r\v\f";
@@ -32,7 +37,13 @@ std::string_view firstBytes(std::string_view text, std::size_t count) {
 
 std::string shortened(std::string_view text, double share) {
     const double kept = roundHalfUp(static_cast<double>(text.size()) * std::clamp(share, 0.0, 1.0));
-    return std::string(firstBytes(text, static_cast<std::size_t>(kept))) + "...";
+    return std::string(firstBytes(text, static_cast<std::size_t>(kept))).append(ellipsis);
+}
+
+std::string shortenedTo(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest)
+        return std::string(text);
+    return std::string(firstBytes(text, longest)).append(ellipsis);
 }
 
 } // namespace quibra

@@ -17,4 +17,7 @@ std::string_view firstBytes(std::string_view text, std::size_t count);
 // Keeps about the given share (0 to 1) of a text's bytes, in whole characters, and adds "...".
 std::string shortened(std::string_view text, double share);
 
+// The text itself if it has at most this many bytes, or else its longest start that has, and "...".
+std::string shortenedTo(std::string_view text, std::size_t longest);
+
 } // namespace quibra

@@ -1,10 +1,10 @@
 // The base of everything on the screen: a place in its group, a look, and touch and tap listeners.
 #pragma once
 
+#include "platform/core/events.hpp"
 #include "platform/core/geometry.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/display/transform.hpp"
-#include "platform/input/events.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/display/pictureCache.hpp"
 
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 
 #include <QSemaphore>
 #include <QSvgRenderer>

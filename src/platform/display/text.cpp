@@ -24,6 +24,16 @@ void Text::setTextShortened(std::string text, double widthLimit) {
     setText(width > widthLimit ? shortened(text, widthLimit / width) : std::move(text));
 }
 
+void Text::shortenToHeight(double heightLimit) {
+    const std::string whole = text_;
+    const std::string least = shortened(whole, 0);
+    for (double share = 1; size().height > heightLimit && text_ != least;) {
+        // Far too long a text is halved; the last steps are small, so as to keep all that fits.
+        share *= size().height > 4 * heightLimit ? 0.5 : 0.95;
+        setText(shortened(whole, share));
+    }
+}
+
 void Text::setColor(Color color) {
     change(style_.color, color);
 }

@@ -37,6 +37,8 @@ public:
     void setText(std::string text);
     // Sets the text, cut short with "..." by the share that it is wider than the limit.
     void setTextShortened(std::string text, double widthLimit);
+    // Cuts the text short with "...", keeping as much as fits in the height at the wrap width.
+    void shortenToHeight(double heightLimit);
 
     const TextStyle& style() const { return style_; }
     void setColor(Color color);

@@ -2,7 +2,7 @@
 // includes it.
 #pragma once
 
-#include "platform/input/events.hpp"
+#include "platform/core/events.hpp"
 
 #include <QKeyEvent>
 #include <optional>

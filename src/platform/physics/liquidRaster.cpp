@@ -1,5 +1,7 @@
 #include "platform/physics/liquidRaster.hpp"
 
+#include "platform/physics/ramp.hpp"
+
 namespace quibra {
 namespace {
 
@@ -201,8 +203,7 @@ void LiquidRaster::shadeCell(int column, int row) {
 }
 
 std::uint32_t LiquidRaster::shade(const Node& node, float coverage) const {
-    const float thinness =
-        std::clamp((bodyDepth - node[depth]) / (bodyDepth - edgeDepth_), 0.F, 1.F);
+    const float thinness = ramp(node[depth], bodyDepth, edgeDepth_);
     const float alpha =
         255 * coverage * (bodyAlpha - (bodyAlpha - edgeAlpha_) * thinness * thinness);
     const Node bytes = node * (alpha / node[depth]) + 0.5F;

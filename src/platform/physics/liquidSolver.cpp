@@ -1,5 +1,7 @@
 #include "platform/physics/liquidSolver.hpp"
 
+#include "platform/physics/ramp.hpp"
+
 namespace quibra {
 namespace {
 
@@ -8,9 +10,7 @@ struct Ramp {
     float from;
     float to;
 
-    constexpr float at(float excess) const {
-        return std::min(std::max((excess - from) * (1 / (to - from)), 0.F), 1.F);
-    }
+    constexpr float at(float excess) const { return ramp(excess, from, to); }
 };
 
 constexpr int substeps = 4;

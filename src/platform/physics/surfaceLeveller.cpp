@@ -1,5 +1,7 @@
 #include "platform/physics/surfaceLeveller.hpp"
 
+#include "platform/physics/ramp.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +26,6 @@ constexpr float surfaceSpan = 0.42F;
 // Falls from 1 in the middle to 0 at the reach.
 float bell(float way, float reach) {
     return std::max(0.F, 1 - way * way / (reach * reach));
-}
-
-float ramp(float value, float from, float to) {
-    return std::clamp((value - from) / (to - from), 0.F, 1.F);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "modules/effects.hpp"
 #include "modules/palette.hpp"
+#include "platform/core/assets.hpp"
 #include "platform/core/json.hpp"
-#include "platform/host/assets.hpp"
 #include "scenes/furniture.hpp"
 
 #include <nlohmann/json.hpp>

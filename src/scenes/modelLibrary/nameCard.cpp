@@ -101,7 +101,7 @@ void NameCard::edited(EditPhase phase) {
 void NameCard::showText() {
     displayText_.setText(text_.empty() ? placeholder : text_);
     // The tick has to stay on the screen.
-    shortenToHeight(displayText_, 0.4 * ui_.screen.sH);
+    displayText_.shortenToHeight(0.4 * ui_.screen.sH);
     entryBox_.setSize({boxWidth(ui_.screen), displayText_.size().height + 0.02 * unit_});
 }
 

@@ -14,7 +14,7 @@ Tile::Tile(Stage& stage, const Ui& ui, ScrollView& grid, std::optional<std::stri
     : Group(stage), ui_(ui), grid_(grid), model_(std::move(model)), hold_(ui.runtime.timers) {
     setName(model_.value_or("new model"));
     if (model_) {
-        shortenToHeight(addTileFace(*this, *model_, 18), tileSize.height / 2);
+        addTileFace(*this, *model_, 18).shortenToHeight(tileSize.height / 2);
         tick_ = &addTileTick(*this, 0.2 * tileSize.width, 0.45 * tileSize.width);
     } else {
         addNewModelFace(*this);

@@ -1,5 +1,5 @@
+#include "platform/core/assets.hpp"
 #include "platform/display/stageFixture.hpp"
-#include "platform/host/assets.hpp"
 
 namespace quibra {
 namespace {

@@ -6,6 +6,10 @@
 namespace quibra {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
+
 class Texts : public StageFixture {
 protected:
     Size sizeOf(const std::string& text, TextStyle style = {}) { return show(text, style).size(); }
@@ -71,6 +75,21 @@ TEST_F(Texts, AreShortenedOnlyWhenTooWide) {
     EXPECT_EQ(text.text(), "1234567890");
     text.setTextShortened("1234567890", width / 2);
     EXPECT_EQ(text.text(), "12345...");
+}
+
+TEST_F(Texts, AreShortenedToAsManyWrappedLinesAsFitTheHeight) {
+    const double line = sizeOf("word").height;
+    std::string words;
+    for (int word = 0; word < 30; ++word)
+        words += word % 3 == 0 ? "wordwordword " : "word ";
+    Text& text = show(words, {.wrapWidth = sizeOf("wordwordword").width});
+    text.shortenToHeight(1000);
+    EXPECT_EQ(text.text(), words);
+    text.shortenToHeight(3.5 * line);
+    EXPECT_THAT(text.text(), AllOf(StartsWith("wordwordword word"), EndsWith("...")));
+    EXPECT_EQ(std::lround(text.size().height / line), 3);
+    text.shortenToHeight(line / 2);
+    EXPECT_EQ(text.text(), "...");
 }
 
 TEST_F(Texts, TheIconFontHasItsIconsAndBorrowsOtherSymbols) {

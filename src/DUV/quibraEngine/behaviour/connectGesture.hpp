@@ -4,8 +4,8 @@
 #pragma once
 
 #include "DUV/quibraEngine/behaviour/aim.hpp"
+#include "platform/core/events.hpp"
 #include "platform/core/lifetime.hpp"
-#include "platform/input/events.hpp"
 
 namespace quibra {
 

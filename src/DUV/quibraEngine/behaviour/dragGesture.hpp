@@ -1,8 +1,8 @@
 // Moving a node with one finger. The node becomes the selection once the finger has really moved.
 #pragma once
 
+#include "platform/core/events.hpp"
 #include "platform/core/lifetime.hpp"
-#include "platform/input/events.hpp"
 
 #include <optional>
 

@@ -2,7 +2,6 @@
 
 #include "modules/effects.hpp"
 #include "modules/placing.hpp"
-#include "platform/core/strings.hpp"
 #include "platform/runtime.hpp"
 
 namespace quibra {
@@ -58,13 +57,7 @@ void EntryField::fitText() {
     if (const double width = inputText_.size().width; width > style.wrapWidth)
         inputText_.setFontSize(style.size * std::max(look_.leastScale, style.wrapWidth / width));
     inputText_.setWrapWidth(style.wrapWidth);
-
-    double share = 1;
-    while (inputText_.size().height > heightLimit && inputText_.text() != shortened(text_, 0)) {
-        // Far too long a text is halved; the last steps are small, so as to keep all that fits.
-        share *= inputText_.size().height > 4 * heightLimit ? 0.5 : 0.95;
-        inputText_.setText(shortened(text_, share));
-    }
+    inputText_.shortenToHeight(heightLimit);
 }
 
 } // namespace quibra

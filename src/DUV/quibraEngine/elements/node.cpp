@@ -22,7 +22,7 @@ void eraseFirst(std::vector<T*>& list, const T* item) {
 // A file may hold a title of any length, and drawing it all would take minutes.
 std::string drawable(const std::string& title) {
     constexpr std::size_t longest = 500;
-    return title.size() > longest ? std::string(firstBytes(title, longest)) + "..." : title;
+    return shortenedTo(title, longest);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/host/desktop/window.hpp"
 
-#include "platform/host/assets.hpp"
+#include "platform/core/assets.hpp"
 #include "platform/host/desktop/alertSheet.hpp"
 #include "platform/host/desktop/stageView.hpp"
 #include "platform/host/desktop/stopSignals.hpp"
