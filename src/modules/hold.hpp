@@ -2,8 +2,8 @@
 // then. How far is too far is each user's own, since a hold competes with a different drag on each.
 #pragma once
 
+#include "platform/core/events.hpp"
 #include "platform/core/lifetime.hpp"
-#include "platform/input/events.hpp"
 
 #include <functional>
 
