@@ -226,6 +226,12 @@ void Window::run(Runtime& runtime) {
     native_->run(runtime);
 }
 
+void Window::comeToFront() {
+    native_->setWindowState((native_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    native_->raise();
+    native_->activateWindow();
+}
+
 void Window::showAlert(const Alert& alert, std::function<void(int)> pressed) {
     native_->queueAlert(alert, std::move(pressed));
 }
