@@ -163,6 +163,26 @@ bool FileSystem::exists(const Path& path) const {
     return isLegal(path) && ::lstat(path.c_str(), &status) == 0;
 }
 
+bool FileSystem::isFolder(const Path& path) const {
+    struct stat status {};
+    return isLegal(path) && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<Path> FileSystem::confined(const Path& folder, const Path& relative) const {
+    namespace fs = std::filesystem;
+    if (!isLegal(folder / relative))
+        return std::nullopt;
+    std::error_code rootError;
+    std::error_code parentError;
+    const Path root = fs::canonical(folder, rootError);
+    const Path parent = fs::canonical((folder / relative).parent_path(), parentError);
+    const Path way = (parent / relative.filename()).lexically_normal().lexically_relative(root);
+    if (rootError || parentError || way.empty() || *way.begin() == ".." ||
+        fs::is_symlink(root / way, rootError))
+        return std::nullopt;
+    return folder / way;
+}
+
 bool FileSystem::write(const Path& path, std::string_view bytes) {
     return writeSafely(path, bytes, replaceWith);
 }
