@@ -1,5 +1,7 @@
 #include "platform/host/fileSystem.hpp"
 
+#include "platform/core/strings.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -197,9 +199,11 @@ bool FileSystem::remove(const Path& path) {
 
 std::optional<std::string> FileSystem::createUnderFreeName(const Path& folder, const Path& name,
                                                            std::string_view bytes) {
-    std::string freeName = name;
-    for (int number = 2; exists(folder / freeName); ++number)
-        freeName = name.stem().string() + " " + std::to_string(number) + name.extension().string();
+    const std::string extension = name.extension();
+    const auto isTaken = [&](const std::string& stem) {
+        return exists(folder / (stem + extension));
+    };
+    const std::string freeName = firstFreeName(name.stem().string(), isTaken) + extension;
     return create(folder / freeName, bytes) ? std::optional(freeName) : std::nullopt;
 }
 
