@@ -131,7 +131,8 @@ void scrollTiles(benchmark::State& state) {
     Group& content = screen.canvas.add<Group>();
     for (int number = 0; number < state.range(); ++number) {
         Group& tile = content.add<Group>();
-        tile.setPosition({140.0 + 250 * (number % 4), 200.0 + 200 * (number / 4)});
+        const int row = number / 4;
+        tile.setPosition({140.0 + 250 * (number % 4), 200.0 + 200 * row});
         tile.add<Image>("images/fileRect.png", Size{230, 180});
         tile.add<Text>("Model " + std::to_string(number), TextStyle{.size = 22, .wrapWidth = 200});
     }

@@ -4,6 +4,7 @@
 #include "app/commandLine.hpp"
 #include "app/config.hpp"
 #include "platform/host/desktop/desktopHost.hpp"
+#include "platform/host/desktop/instanceLink.hpp"
 #include "platform/host/desktop/stopSignals.hpp"
 #include "platform/host/desktop/window.hpp"
 #include "platform/host/toolkit.hpp"
@@ -22,9 +23,7 @@ int fail(const std::string& message, int status = EXIT_FAILURE) {
     return status;
 }
 
-void runApp(const LaunchOptions& options, const Path& dataFolder) {
-    catchStopSignals();
-    const Toolkit toolkit(Toolkit::Display::Windows);
+void runApp(const LaunchOptions& options, const Path& dataFolder, InstanceLink& link) {
     Window window(config::appName, "images/quibraIcon.svg");
     DesktopHost host(dataFolder, options.device, window);
     if (options.file)
@@ -34,10 +33,13 @@ void runApp(const LaunchOptions& options, const Path& dataFolder) {
     Runtime runtime(host, clock, options.screen.value_or(defaultContentSize()),
                     std::random_device{}());
     const App app(runtime, loadSettings());
-    window.fileDropped.connect(app, [&](const Path& file) {
+    const auto takeIn = [&](const Path& file) {
         if (const std::optional<std::string> url = host.handOver(file))
             runtime.raise(ApplicationOpen{*url});
-    });
+    };
+    window.fileDropped.connect(app, takeIn);
+    link.fileHanded.connect(app, takeIn);
+    link.frontWanted.connect(app, [&] { window.comeToFront(); });
     window.run(runtime);
 }
 
@@ -45,9 +47,18 @@ int launch(const LaunchOptions& options) {
     if (options.file && !DesktopHost::canHandOver(*options.file))
         return fail("can't read " + options.file->string() + " as a model file");
     const Path dataFolder = options.dataFolder.value_or(defaultDataFolder());
+    catchStopSignals();
+    const Toolkit toolkit(Toolkit::Display::Windows);
+    // The process that has the data folder takes the file in, and this one leaves it alone.
+    InstanceLink link(dataFolder);
+    if (link.isTaken()) {
+        return link.handOver(options.file)
+                   ? EXIT_SUCCESS
+                   : fail("the Quibra that uses " + dataFolder.string() + " doesn't answer");
+    }
     if (!DesktopHost::prepare(dataFolder))
         return fail("can't use " + dataFolder.string() + " as the data folder");
-    runApp(options, dataFolder);
+    runApp(options, dataFolder, link);
     return EXIT_SUCCESS;
 }
 

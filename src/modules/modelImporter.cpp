@@ -39,19 +39,6 @@ std::optional<Path> pathWithin(const Path& documents, const std::string& url) {
     return std::nullopt;
 }
 
-// The plain path of a file in or below a folder; nothing for one that is a link, or to which a link
-// or ".." leads out of the folder.
-std::optional<Path> confinedTo(const Path& folder, const Path& relative) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const Path root = fs::canonical(folder, error);
-    const Path parent = fs::canonical((folder / relative).parent_path(), error);
-    const Path way = (parent / relative.filename()).lexically_normal().lexically_relative(root);
-    if (error || way.empty() || *way.begin() == ".." || fs::is_symlink(root / way, error))
-        return std::nullopt;
-    return folder / way;
-}
-
 std::optional<std::string> nameIn(const Json& document) {
     const auto name = document.find("name");
     if (name == document.end() || !(name->is_string() || name->is_number()))
@@ -78,14 +65,14 @@ void ModelImporter::importFromInbox(const std::string& url) {
     }
     const Path documents = host_.documentsFolder();
     const auto relative = pathWithin(documents, url);
-    if (const auto source = relative ? confinedTo(documents, *relative) : std::nullopt)
+    if (const auto source = relative ? host_.files().confined(documents, *relative) : std::nullopt)
         importModel(*source);
     else
         host_.showAlert(cannotImport, {});
 }
 
 void ModelImporter::importModel(const Path& source) {
-    if (std::error_code error; std::filesystem::is_directory(source, error))
+    if (host_.files().isFolder(source))
         return;
     auto document = loadJSONData(host_.files(), source);
     if (!document) {
@@ -140,7 +127,7 @@ void ModelImporter::copyContent(const std::string& url) {
 }
 
 void ModelImporter::takeCopy(const std::string& fileName) {
-    const auto copy = confinedTo(host_.documentsFolder(), fileName);
+    const auto copy = host_.files().confined(host_.documentsFolder(), fileName);
     if (!copy || !getExtension(fileName))
         return;
     const auto name = modelNameOf(fileName);

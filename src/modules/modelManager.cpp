@@ -2,6 +2,7 @@
 
 #include "modules/jsonFile.hpp"
 #include "modules/modelNames.hpp"
+#include "platform/core/strings.hpp"
 #include "platform/time/clock.hpp"
 
 #include <nlohmann/json.hpp>
@@ -64,15 +65,17 @@ bool ModelManager::keepBackup(const std::string& name) {
     const auto bytes = files.read(pathOf(name));
     if (!bytes)
         return !files.exists(pathOf(name));
-    for (int number = 1;; ++number) {
-        const Path backup =
-            host_.documentsFolder() /
-            numberedName(name, number, longestFileName - backupSuffix.size()).append(backupSuffix);
-        if (!files.exists(backup))
-            return files.create(backup, *bytes);
-        if (files.read(backup) == bytes)
-            return true;
-    }
+    const auto backupOf = [&](const std::string& numbered) {
+        return host_.documentsFolder() / (numbered + std::string(backupSuffix));
+    };
+    // A backup that holds these very bytes is kept already.
+    const Path backup = backupOf(firstFreeName(
+        name,
+        [&](const std::string& numbered) {
+            return files.exists(backupOf(numbered)) && files.read(backupOf(numbered)) != bytes;
+        },
+        longestFileName - backupSuffix.size()));
+    return files.exists(backup) || files.create(backup, *bytes);
 }
 
 StoreResult ModelManager::makeNewModel(const std::string& name) {
@@ -125,11 +128,9 @@ bool ModelManager::deleteModel(const std::string& name) {
 }
 
 StoreResult ModelManager::adoptModel(Json document, const std::string& wishedName) {
-    const std::string name = harmlessModelName(wishedName);
-    int number = 1;
-    while (checkNameConflict(numberedName(name, number)))
-        ++number;
-    return addModel(std::move(document), numberedName(name, number));
+    const auto isTaken = [this](const std::string& name) { return checkNameConflict(name); };
+    return addModel(std::move(document),
+                    firstFreeName(harmlessModelName(wishedName), isTaken, longestModelName));
 }
 
 StoreResult ModelManager::createFile(Json& document, const std::string& name) {

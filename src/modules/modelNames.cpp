@@ -49,9 +49,4 @@ std::string harmlessModelName(std::string_view text) {
     return isValidModelName(name) ? name : "Imported model";
 }
 
-std::string numberedName(std::string_view name, int number, std::size_t longest) {
-    const std::string ending = number == 1 ? "" : " " + std::to_string(number);
-    return std::string(firstBytes(name, longest - ending.size())) + ending;
-}
-
 } // namespace quibra

@@ -22,7 +22,4 @@ bool isValidModelName(std::string_view name);
 // A valid name that keeps as much of the text as it can.
 std::string harmlessModelName(std::string_view text);
 
-// "name" for 1, then "name 2" and so on; the name is cut where the whole would be too long.
-std::string numberedName(std::string_view name, int number, std::size_t longest = longestModelName);
-
 } // namespace quibra

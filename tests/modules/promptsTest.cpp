@@ -2,6 +2,7 @@
 #include "modules/changeLogModule.hpp"
 #include "modules/rateMeReminder.hpp"
 #include "modules/registrationReminder.hpp"
+#include "platform/host/desktop/desktopHost.hpp"
 
 #include <gmock/gmock.h>
 
@@ -26,8 +27,9 @@ TEST(VersionChange, IsReportedOnceForAnotherStoredVersion) {
 
 TEST(RatingPrompt, NeedsASystemThatHasTheStoreReviewAndComesOnceALaunch) {
     const std::vector<std::pair<SystemInfo, int>> cases{
-        {{Os::Ios, "9.3.5"}, 0}, {{Os::Ios, "10.2.1"}, 0}, {{Os::Ios, "10.3.3"}, 1},
-        {{Os::Ios, "12.4"}, 1},  {{Os::Ios, ""}, 0},       {{Os::Other, "12.4"}, 0}};
+        {{Os::Ios, "9.3.5"}, 0},      {{Os::Ios, "10.2.1"}, 0}, {{Os::Ios, "10.3.3"}, 1},
+        {{Os::Ios, "12.4"}, 1},       {{Os::Ios, ""}, 0},       {{Os::Other, "12.4"}, 0},
+        {simulatedSystem(Os::Ios), 1}};
     for (const auto& [system, reviews] : cases) {
         Rig rig({.system = system});
         AppData appData = appDataOf(rig);

@@ -6,6 +6,7 @@ quibra=$1
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/building.sh"
 source "$(dirname "$0")/firstRun.sh"
+source "$(dirname "$0")/instances.sh"
 source "$(dirname "$0")/typing.sh"
 
 # refuses <what the one line says> [arguments...]
@@ -75,6 +76,7 @@ check_bad_input
 check_launches
 check_import ios
 check_import android
+check_one_window_per_folder
 check_making_a_model
 check_building_a_model
 check_typing_properties

@@ -99,6 +99,9 @@ open_first_model() {
 }
 
 touch "$work/output"
+# The sockets by which a later launch finds the window open on its data folder.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp -noreset \
     -nocursor 3>"$work/display" 2>/dev/null &
 server_pid=$!

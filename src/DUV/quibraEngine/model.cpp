@@ -1,6 +1,7 @@
 #include "DUV/quibraEngine/model.hpp"
 
 #include "platform/core/graveyard.hpp"
+#include "platform/core/strings.hpp"
 
 namespace quibra {
 
@@ -17,10 +18,9 @@ bool Model::checkElementNameConflict(const std::string& title) const {
 }
 
 std::string Model::freeTitle(Kind kind) const {
-    int number = 1;
-    while (checkElementNameConflict(numberedTitle(kind, number)))
-        ++number;
-    return numberedTitle(kind, number);
+    return firstFreeName(
+        [kind](int number) { return numberedTitle(kind, number); },
+        [this](const std::string& title) { return checkElementNameConflict(title); });
 }
 
 QuibraElement& Model::add(std::unique_ptr<QuibraElement> element) {

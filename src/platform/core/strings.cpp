@@ -46,4 +46,21 @@ std::string shortenedTo(std::string_view text, std::size_t longest) {
     return std::string(firstBytes(text, longest)).append(ellipsis);
 }
 
+std::string numberedName(std::string_view name, int number, std::size_t longest) {
+    const std::string ending = number == 1 ? "" : " " + std::to_string(number);
+    return std::string(firstBytes(name, longest - ending.size())) + ending;
+}
+
+std::string firstFreeName(const std::function<std::string(int number)>& numbered,
+                          const IsTaken& isTaken) {
+    for (int number = 1;; ++number) {
+        if (std::string name = numbered(number); !isTaken(name))
+            return name;
+    }
+}
+
+std::string firstFreeName(std::string_view name, const IsTaken& isTaken, std::size_t longest) {
+    return firstFreeName([&](int number) { return numberedName(name, number, longest); }, isTaken);
+}
+
 } // namespace quibra

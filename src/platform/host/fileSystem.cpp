@@ -1,5 +1,7 @@
 #include "platform/host/fileSystem.hpp"
 
+#include "platform/core/strings.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -163,6 +165,26 @@ bool FileSystem::exists(const Path& path) const {
     return isLegal(path) && ::lstat(path.c_str(), &status) == 0;
 }
 
+bool FileSystem::isFolder(const Path& path) const {
+    struct stat status {};
+    return isLegal(path) && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<Path> FileSystem::confined(const Path& folder, const Path& relative) const {
+    namespace fs = std::filesystem;
+    if (!isLegal(folder / relative))
+        return std::nullopt;
+    std::error_code rootError;
+    std::error_code parentError;
+    const Path root = fs::canonical(folder, rootError);
+    const Path parent = fs::canonical((folder / relative).parent_path(), parentError);
+    const Path way = (parent / relative.filename()).lexically_normal().lexically_relative(root);
+    if (rootError || parentError || way.empty() || *way.begin() == ".." ||
+        fs::is_symlink(root / way, rootError))
+        return std::nullopt;
+    return folder / way;
+}
+
 bool FileSystem::write(const Path& path, std::string_view bytes) {
     return writeSafely(path, bytes, replaceWith);
 }
@@ -177,9 +199,11 @@ bool FileSystem::remove(const Path& path) {
 
 std::optional<std::string> FileSystem::createUnderFreeName(const Path& folder, const Path& name,
                                                            std::string_view bytes) {
-    std::string freeName = name;
-    for (int number = 2; exists(folder / freeName); ++number)
-        freeName = name.stem().string() + " " + std::to_string(number) + name.extension().string();
+    const std::string extension = name.extension();
+    const auto isTaken = [&](const std::string& stem) {
+        return exists(folder / (stem + extension));
+    };
+    const std::string freeName = firstFreeName(name.stem().string(), isTaken) + extension;
     return create(folder / freeName, bytes) ? std::optional(freeName) : std::nullopt;
 }
 

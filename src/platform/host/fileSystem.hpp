@@ -32,6 +32,11 @@ public:
     // Sorted by name.
     std::vector<Entry> list(const Path& folder) const;
     bool exists(const Path& path) const;
+    // A folder, or a link to one.
+    bool isFolder(const Path& path) const;
+    // The plain path of what lies in or below a folder by a relative way. Nothing for a link, or
+    // for a way that leaves the folder by "..", by a link or by being absolute.
+    std::optional<Path> confined(const Path& folder, const Path& relative) const;
 
     // Writes beside the file, flushes to disk, then renames: a failure at any point leaves the old
     // file whole.

@@ -36,7 +36,8 @@ protected:
         for (std::size_t index = 0; index < picture.pixels.size(); ++index) {
             if (picture.pixels[index] == picture.pixels.front())
                 continue;
-            const Point at{double(index % picture.width), double(index / picture.width)};
+            const std::size_t row = index / picture.width;
+            const Point at{double(index % picture.width), double(row)};
             found = found.value_or(Box::around(at, {})).joined(Box::around(at, {}));
         }
         return found;

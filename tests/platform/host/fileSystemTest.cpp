@@ -106,6 +106,33 @@ TEST_F(Files, SweepingTakesOnlyTheDraftsOfDeadProcesses) {
     EXPECT_THAT(names(), ElementsAre(".draft-1-0", ".draft-99999999-0.qbr", "a.qbr"));
 }
 
+TEST_F(Files, AWayConfinedToAFolderLeavesItNeitherByDotsNorByALinkNorAsAnAbsolutePath) {
+    const TemporaryFolder outside;
+    create_directory(folder / "sub");
+    create_directory_symlink(outside.path(), folder / "away");
+    create_symlink(outside.path() / "secret.qbr", folder / "link.qbr");
+    files.write(outside.path() / "secret.qbr", "secret");
+    const std::vector<std::pair<std::string, std::optional<Path>>> ways{
+        {"a.qbr", folder / "a.qbr"},
+        {"sub/../sub/b.qbr", folder / "sub/b.qbr"},
+        {"new/../a.qbr", std::nullopt}, // no such folder to pass through
+        {"../a.qbr", std::nullopt},
+        {"sub/../../a.qbr", std::nullopt},
+        {"away/secret.qbr", std::nullopt},
+        {"link.qbr", std::nullopt},
+        {outside.path() / "secret.qbr", std::nullopt},
+        {std::string("a.qbr\0/../../x", 14), std::nullopt},
+    };
+    for (const auto& [way, confined] : ways)
+        EXPECT_EQ(files.confined(folder, way), confined) << way;
+    EXPECT_EQ(files.confined(outside.path() / "missing", "a.qbr"), std::nullopt);
+
+    EXPECT_TRUE(files.isFolder(folder / "sub"));
+    EXPECT_TRUE(files.isFolder(folder / "away"));
+    EXPECT_FALSE(files.isFolder(folder / "link.qbr"));
+    EXPECT_FALSE(files.isFolder(folder / "missing"));
+}
+
 TEST_F(Files, OnlyRegularFilesAreRead) {
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     for (const Path& path : {folder, folder / "pipe", model, Path("/dev/zero")})

@@ -21,7 +21,7 @@ protected:
     }
     Rect& box(Point centre = here) { return box(stage().root(), centre); }
 
-    auto note(std::string name, bool consumes = false) {
+    auto note(const std::string& name, bool consumes = false) {
         return [=, this](const auto&) {
             log.push_back(name);
             return consumes;

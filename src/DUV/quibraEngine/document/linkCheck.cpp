@@ -1,8 +1,8 @@
 #include "DUV/quibraEngine/document/linkCheck.hpp"
 
 #include "DUV/quibraEngine/rules/searches.hpp"
+#include "platform/core/strings.hpp"
 
-#include <map>
 #include <set>
 #include <utility>
 
@@ -39,13 +39,15 @@ private:
     }
 
     void nameTheNameless() {
-        std::map<Kind, int> lastNumber;
+        const auto isTaken = [this](const std::string& title) { return byTitle_.contains(title); };
         for (ElementRecord& record : records_) {
             if (!record.title.empty())
                 continue;
-            do {
-                record.title = numberedTitle(record.kind, ++lastNumber[record.kind]);
-            } while (!byTitle_.emplace(record.title, &record).second);
+            const auto numbered = [&record](int number) {
+                return numberedTitle(record.kind, number);
+            };
+            record.title = firstFreeName(numbered, isTaken);
+            byTitle_.emplace(record.title, &record);
         }
     }
 

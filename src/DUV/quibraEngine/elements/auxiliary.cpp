@@ -1,6 +1,6 @@
 #include "DUV/quibraEngine/elements/auxiliary.hpp"
 
-#include "DUV/quibraEngine/render/handle.hpp"
+#include "DUV/quibraEngine/render/resizeHandle.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "DUV/smoothStroke.hpp"
 #include "modules/fontawesome.hpp"

@@ -1,6 +1,6 @@
 #include "DUV/quibraEngine/elements/vessel.hpp"
 
-#include "DUV/quibraEngine/render/handle.hpp"
+#include "DUV/quibraEngine/render/resizeHandle.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "platform/display/image.hpp"
 

@@ -6,7 +6,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QStandardPaths>
-#include <QSysInfo>
 #include <QUrl>
 #include <unistd.h>
 
@@ -16,6 +15,8 @@ namespace {
 constexpr std::string_view documentsName = "Documents";
 constexpr std::string_view supportName = "Support";
 constexpr std::string_view contentScheme = "content://";
+constexpr std::string_view simulatedIosVersion = "18.6";
+constexpr std::string_view simulatedAndroidVersion = "15";
 
 std::string fileUrl(const Path& file) {
     return urlEncodeSimple("file://" + file.string());
@@ -39,6 +40,12 @@ Path defaultDataFolder() {
     return Path(QFile::encodeName(data).toStdString()) / "quibra";
 }
 
+SystemInfo simulatedSystem(Os os) {
+    const std::string_view version =
+        os == Os::Android ? simulatedAndroidVersion : simulatedIosVersion;
+    return {.os = os, .osVersion = std::string(version)};
+}
+
 bool DesktopHost::prepare(const Path& dataFolder) {
     return std::ranges::all_of(std::array{documentsName, supportName}, [&](std::string_view name) {
         const Path folder = dataFolder / name;
@@ -57,7 +64,7 @@ bool DesktopHost::canHandOver(const Path& file) {
 
 DesktopHost::DesktopHost(const Path& dataFolder, Os os, Dialogs& dialogs)
     : dataFolder_(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
-      system_{.os = os, .osVersion = QSysInfo::productVersion().toStdString()}, dialogs_(dialogs) {
+      system_(simulatedSystem(os)), dialogs_(dialogs) {
     for (const Path& folder : {dataFolder_ / documentsName, dataFolder_ / supportName})
         files_.sweepDrafts(folder);
 }

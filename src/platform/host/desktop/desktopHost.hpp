@@ -10,6 +10,10 @@ namespace quibra {
 // "quibra" in the user's data directory.
 Path defaultDataFolder();
 
+// What the host plays for each device: a current version of its system, whatever the machine runs,
+// so that the app acts and reports alike on every machine.
+SystemInfo simulatedSystem(Os os);
+
 class DesktopHost : public Host, public Owner {
 public:
     // Makes the folders that the host needs within the data folder, and tells whether they can be

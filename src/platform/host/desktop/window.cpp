@@ -226,6 +226,12 @@ void Window::run(Runtime& runtime) {
     native_->run(runtime);
 }
 
+void Window::comeToFront() {
+    native_->setWindowState((native_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    native_->raise();
+    native_->activateWindow();
+}
+
 void Window::showAlert(const Alert& alert, std::function<void(int)> pressed) {
     native_->queueAlert(alert, std::move(pressed));
 }
@@ -233,6 +239,9 @@ void Window::showAlert(const Alert& alert, std::function<void(int)> pressed) {
 void Window::chooseFileToSave(const std::string& suggestedName, PathChosen chosen) {
     QFileDialog& dialog = native_->makeFileDialog("Save a copy", std::move(chosen));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter("Quibra model (*.qbr)");
+    // Before the dialog asks whether to replace a file, so that it asks of the right one.
+    dialog.setDefaultSuffix("qbr");
     dialog.selectFile(QFile::decodeName(suggestedName.c_str()));
     dialog.open();
 }

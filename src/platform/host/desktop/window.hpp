@@ -23,6 +23,8 @@ public:
     // Shows the stage and runs frames until the window is closed or a stop signal arrives. Then it
     // raises the exit event and returns.
     void run(Runtime& runtime);
+    // Shows the window again if it was minimised, in front of the others.
+    void comeToFront();
 
     // Alerts show one after the other, and only while the window runs.
     void showAlert(const Alert& alert, std::function<void(int)> pressed) override;

@@ -56,6 +56,15 @@ TEST_F(DesktopHostTest, RefusesADataFolderThatCannotBeMade) {
     EXPECT_FALSE(DesktopHost::prepare(write(home.path() / "file", "")));
 }
 
+TEST_F(DesktopHostTest, PlaysTheSameSystemOnEveryMachine) {
+    for (const auto& [host, system] :
+         {std::pair<DesktopHost&, std::string>{ios, "ios 18.6"}, {android, "android 15"}}) {
+        const SystemInfo& info = host.systemInfo();
+        EXPECT_EQ(info.runEnvironment(), "simulator");
+        EXPECT_EQ(std::string(info.osString()) + " " + info.osVersion, system);
+    }
+}
+
 TEST_F(DesktopHostTest, HandsIosACopyInTheInbox) {
     const std::string inbox = "file://" + (documents / "Inbox").string();
     const Path own = write(home.path() / "My model #1.qbr", "mine");

@@ -170,7 +170,7 @@ TEST_F(WindowTest, AlertsShowInTurnAndKeepInputFromTheApp) {
     EXPECT_THAT(systemEvents, ElementsAre("exit"));
 }
 
-TEST_F(WindowTest, ItsOwnFileDialogDoesNotSuspendTheApp) {
+TEST_F(WindowTest, ItsOwnFileDialogSavesAModelAndDoesNotSuspendTheApp) {
     const TemporaryFolder folder;
     QStandardPaths::setTestModeEnabled(true); // the dialog remembers its last folder
     std::optional<Path> target;
@@ -178,7 +178,8 @@ TEST_F(WindowTest, ItsOwnFileDialogDoesNotSuspendTheApp) {
         window.chooseFileToSave("model.qbr", [&](const auto& chosen) { target = chosen; });
         auto* dialog = top->findChild<QFileDialog*>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        dialog->selectFile(QString::fromStdString(folder.path() / "copy.qbr"));
+        EXPECT_THAT(dialog->nameFilters(), ElementsAre("Quibra model (*.qbr)"));
+        dialog->selectFile(QString::fromStdString(folder.path() / "copy"));
         static_cast<QDialog*>(dialog)->accept();
         EXPECT_TRUE(QTest::qWaitForWindowActive(top));
     });

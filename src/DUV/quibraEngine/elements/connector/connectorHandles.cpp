@@ -1,7 +1,7 @@
 #include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
 
 #include "DUV/quibraEngine/canvas.hpp"
-#include "DUV/quibraEngine/render/handle.hpp"
+#include "DUV/quibraEngine/render/resizeHandle.hpp"
 #include "platform/display/shapes.hpp"
 
 namespace quibra {

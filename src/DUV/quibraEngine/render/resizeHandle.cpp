@@ -1,4 +1,4 @@
-#include "DUV/quibraEngine/render/handle.hpp"
+#include "DUV/quibraEngine/render/resizeHandle.hpp"
 
 #include "DUV/quibraEngine/canvas.hpp"
 #include "modules/ui.hpp"

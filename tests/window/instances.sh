@@ -1,0 +1,32 @@
+# A later launch on the same data folder hands its file to the window already open, and leaves
+# the data alone. Sourced by check.sh.
+
+# hand_over [arguments...]: a later launch, which must leave at once and say nothing.
+hand_over() {
+    local status=0
+    timeout 20 "$quibra" --data-dir "$data" "$@" >"$work/output" 2>&1 || status=$?
+    ((status == 0)) && [[ ! -s $work/output ]] || fail "a later launch hands over and leaves"
+}
+
+check_one_window_per_folder() {
+    local file="$work/Handed over.qbr"
+    echo '{"name":"Handed over","_elements":[]}' >"$file"
+    start_app
+    expect "the launch is counted" holds Support/appData.json '"sessionCount"'
+    local counted
+    counted=$(<"$data/Support/appData.json")
+    hand_over "$file"
+    expect "the open window imports a copy" holds "Documents/Handed over.qbr" _elements
+    [[ -s $file ]] || fail "the user's own file stays"
+    hand_over
+    [[ $(<"$data/Support/appData.json") == "$counted" ]] || fail "a later launch isn't counted"
+    echo "ok: a later launch hands over and leaves"
+
+    # A crash leaves its socket behind, which the next launch takes over.
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    start_app
+    hand_over "$file"
+    expect "the window after a crash imports" holds "Documents/Handed over 2.qbr" _elements
+    stop_app TERM
+}
