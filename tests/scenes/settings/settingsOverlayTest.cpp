@@ -1,4 +1,3 @@
-#include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "platform/controls/radioGroup.hpp"
 #include "support/panels.hpp"
 #include "support/pixels.hpp"
@@ -106,27 +105,6 @@ TEST(Settings, LinksAreColouredOnlyWhilePolarityShows) {
     closeSettings(app);
     reopen(app);
     EXPECT_TRUE(app.model().showPolarity && app.model().colorByPolarity);
-}
-
-TEST(Settings, HiddenPolarityLeavesTheStoredColourOfALinkAlone) {
-    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0),
-                        element(Kind::Subtraction, "less").at(0, 0.2), connector("a", "b")});
-    const auto storedColour = [&](const std::string& title) {
-        return std::get<ConnectorRecord>(app.element<Connector>(title).getElementData().own).color;
-    };
-    const Color positive = storedColour("a>b");
-    openSettings(app);
-    app.tap("Show Polarity:");
-    closeSettings(app);
-    app.drawConnector("a", "less");
-    app.drawConnector("b", "less");
-    EXPECT_THAT(storedColour("a>b"), LooksLike(positive));
-    EXPECT_THAT(storedColour("connector 2"), LooksLike(colors::black));
-
-    openSettings(app);
-    app.tap("Show Polarity:");
-    closeSettings(app);
-    EXPECT_THAT(storedColour("connector 2"), testing::Not(LooksLike(colors::black)));
 }
 
 TEST(Settings, ClosesWhenItsModelGoes) {

@@ -159,9 +159,7 @@ void Connector::updatePolarity() {
     const Model& model = context().model;
     const bool hasBothEnds = origin() && terminal();
     const Polarity polarity = hasBothEnds ? terminal()->calcPolarity(*origin()) : Polarity::None;
-    // With polarity hidden the stored colour stays as it was, and comes back with the marks.
-    if (model.showPolarity)
-        record_.color = colorOf(polarity);
+    record_.color = colorOf(polarity);
 
     const double side = record_.terminal.outlineAngle.value_or(0) + 45 * record_.polaritySide;
     const Point beside = direction(side) * context().coordinates.getScreenDim(0.04);
