@@ -107,6 +107,15 @@ TEST(Settings, LinksAreColouredOnlyWhilePolarityShows) {
     EXPECT_TRUE(app.model().showPolarity && app.model().colorByPolarity);
 }
 
+TEST(Settings, ALinkDrawnWhilePolarityIsHiddenComesBackTheSameFromItsFile) {
+    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0)});
+    openSettings(app);
+    app.tap("Show Polarity:");
+    closeSettings(app);
+    app.drawConnector("a", "b");
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Settings, ClosesWhenItsModelGoes) {
     auto app = editing();
     openSettings(app);
