@@ -12,12 +12,14 @@ namespace quibra {
 namespace {
 
 constexpr std::size_t byteBudget = 64 << 20;
+constexpr int largePixels = 1 << 16;
+constexpr int largeRenderingsKept = 4;
 // Of a picture with more pixels than this, only what can be seen is rendered.
 constexpr double wholeRenderingLimit = 1'000'000;
 
 std::size_t bytesOf(const Bitmap& bitmap) {
     constexpr std::size_t bookkeeping = 512;
-    return bitmap.pixels.size() * sizeof(std::uint32_t) + bookkeeping;
+    return bitmap.pixels.capacity() * sizeof(std::uint32_t) + bookkeeping;
 }
 
 Transform fromUnitSquare(const Box& box) {
@@ -109,7 +111,7 @@ Bitmap PictureCache::stretched(const std::string& path, int width, int height) {
     if (width <= 0 || height <= 0)
         return {};
     return render({path, {0, 0, own.width, own.height}},
-                  fromUnitSquare({0, 0, 1.0 * width, 1.0 * height}), {width, height});
+                  fromUnitSquare({0, 0, 1.0 * width, 1.0 * height}), {width, height}, {});
 }
 
 void PictureCache::draw(Painter& painter, const PictureLook& look, const Box& box) {
@@ -144,21 +146,44 @@ Bitmap& PictureCache::rendering(const PictureLook& look, const Transform& placem
         return renderings_.front().bitmap;
     }
 
-    renderings_.push_front({key, render(look, placement, size)});
+    Bitmap spare = spareFor(look.path, size);
+    renderings_.push_front({key, render(look, placement, size, std::move(spare))});
     index_[std::move(key)] = renderings_.begin();
     bytesKept_ += bytesOf(renderings_.front().bitmap);
-    while (bytesKept_ > byteBudget && renderings_.size() > 1) {
-        bytesKept_ -= bytesOf(renderings_.back().bitmap);
-        index_.erase(renderings_.back().key);
-        renderings_.pop_back();
-    }
+    if (renderings_.front().bitmap.pixels.size() >= largePixels)
+        ++largeRenderings_[look.path];
+    while (bytesKept_ > byteBudget && renderings_.size() > 1)
+        forget(std::prev(renderings_.end()));
     return renderings_.front().bitmap;
 }
 
-Bitmap PictureCache::render(const PictureLook& look, const Transform& placement, QSize size) {
+Bitmap PictureCache::spareFor(const std::string& path, QSize size) {
+    const auto count = largeRenderings_.find(path);
+    if (1LL * size.width() * size.height() < largePixels || count == largeRenderings_.end() ||
+        count->second < largeRenderingsKept)
+        return {};
+    for (auto oldest = renderings_.rbegin(); oldest != renderings_.rend(); ++oldest) {
+        if (oldest->key.first == path && oldest->bitmap.pixels.size() >= largePixels)
+            return forget(std::prev(oldest.base()));
+    }
+    return {};
+}
+
+Bitmap PictureCache::forget(std::list<Rendering>::iterator rendering) {
+    bytesKept_ -= bytesOf(rendering->bitmap);
+    if (rendering->bitmap.pixels.size() >= largePixels)
+        --largeRenderings_[rendering->key.first];
+    index_.erase(rendering->key);
+    Bitmap bitmap = std::move(rendering->bitmap);
+    renderings_.erase(rendering);
+    return bitmap;
+}
+
+Bitmap PictureCache::render(const PictureLook& look, const Transform& placement, QSize size,
+                            Bitmap spare) {
     const Picture& picture = load(look.path);
-    Bitmap bitmap{size.width(), size.height()};
-    bitmap.pixels.resize(static_cast<std::size_t>(size.width()) * size.height());
+    Bitmap bitmap{size.width(), size.height(), std::move(spare.pixels)};
+    bitmap.pixels.assign(static_cast<std::size_t>(size.width()) * size.height(), 0);
     {
         Painter painter(bitmap);
         painter.setToDevice(placement);

@@ -53,11 +53,17 @@ private:
     Picture& load(const std::string& path);
     // `placement` leads from the unit square to the pixels of the result.
     Bitmap& rendering(const PictureLook& look, const Transform& placement, QSize size);
-    Bitmap render(const PictureLook& look, const Transform& placement, QSize size);
+    // Into the memory of `spare`, which may be empty.
+    Bitmap render(const PictureLook& look, const Transform& placement, QSize size, Bitmap spare);
+    // A picture being zoomed is asked for at a new size in every frame. Of its large renderings
+    // only the last few are kept, and the oldest gives its memory to the next: fresh memory is slow.
+    Bitmap spareFor(const std::string& path, QSize size);
+    Bitmap forget(std::list<Rendering>::iterator rendering);
 
     std::unordered_map<std::string, Picture> pictures_;
     std::list<Rendering> renderings_; // the last used first
     std::map<Key, std::list<Rendering>::iterator> index_;
+    std::unordered_map<std::string, int> largeRenderings_; // by path
     std::size_t bytesKept_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/display/sprite.hpp"
 
 #include <cstring>
+#include <utility>
 
 namespace quibra {
 namespace {
@@ -26,11 +27,15 @@ int firstInk(const std::uint32_t* row, int from, int width) {
 } // namespace
 
 void Sprite::forget() {
+    release();
+}
+
+std::optional<Sprite::Recording> Sprite::release() {
     if (!kept_)
-        return;
+        return std::nullopt;
     pool_.bytesKept_ -= kept_->bytes();
     pool_.recorded_.erase(placeInPool_);
-    kept_.reset();
+    return std::exchange(kept_, std::nullopt);
 }
 
 void Sprite::paint(Painter& painter, const Pose& pose, const std::function<void(Painter&)>& draw) {
@@ -45,7 +50,7 @@ void Sprite::paint(Painter& painter, const Pose& pose, const std::function<void(
     } else {
         const bool isSmall = 1.0 * inked.width() * inked.height() <= wholeRecordingLimit;
         // The spare pixel absorbs rounding when the pose has moved.
-        keep(record(pose, (isSmall ? inked : needed).adjusted(-1, -1, 1, 1), draw));
+        keep(record(pose, (isSmall ? inked : needed).adjusted(-1, -1, 1, 1), draw, release()));
         shift = QPoint();
     }
 
@@ -57,7 +62,8 @@ void Sprite::paint(Painter& painter, const Pose& pose, const std::function<void(
 }
 
 Sprite::Recording Sprite::record(const Pose& pose, const QRect& area,
-                                 const std::function<void(Painter&)>& draw) {
+                                 const std::function<void(Painter&)>& draw,
+                                 std::optional<Recording> old) {
     Bitmap sheet;
     if (!pool_.spareSheets_.empty()) {
         sheet = std::move(pool_.spareSheets_.back());
@@ -74,6 +80,14 @@ Sprite::Recording Sprite::record(const Pose& pose, const QRect& area,
         draw(painter);
     }
     Recording recording{pose, area};
+    // An object that changes in every frame would otherwise take fresh memory in every frame, which
+    // the system hands over a page at a time.
+    if (old) {
+        recording.runs = std::move(old->runs);
+        recording.pixels = std::move(old->pixels);
+        recording.runs.clear();
+        recording.pixels.clear();
+    }
     recording.takeRuns(sheet);
     pool_.spareSheets_.push_back(std::move(sheet));
     return recording;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 namespace quibra {
@@ -66,8 +67,11 @@ private:
         std::size_t bytes() const;
     };
 
-    Recording record(const Pose& pose, const QRect& area,
-                     const std::function<void(Painter&)>& draw);
+    // Writes into the memory of the old recording, if there is one.
+    Recording record(const Pose& pose, const QRect& area, const std::function<void(Painter&)>& draw,
+                     std::optional<Recording> old);
+    // Frees the kept pixels, and gives them back.
+    std::optional<Recording> release();
     void keep(Recording recording);
 
     SpritePool& pool_;

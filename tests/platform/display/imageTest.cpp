@@ -67,5 +67,23 @@ TEST_F(Images, AWipedMirrorImageFadesAwayFromItsTop) {
     EXPECT_NEAR(bitmap.at(50, 99).red, colors::paper.red, 0.02);
 }
 
+// The renderings that a zoom leaves behind give their memory to the next ones.
+TEST_F(Images, AZoomEndsAsIfDrawnAtItsLastScaleAtOnce) {
+    const std::string glass = "images/modelElements/container2.png";
+    constexpr Size size{190, 98};
+    Image& zoomed = addAt<Image>(root, {100, 50}, glass, size);
+    constexpr double last = 0.97;
+    for (const double scale : {1.0, 0.99, 0.98, 0.97, 0.96, 0.95, 0.94, 0.96, 0.99, last}) {
+        zoomed.setScale(scale);
+        render(2);
+    }
+    Graveyard freshGraveyard;
+    Stage fresh{stage.size(), freshGraveyard};
+    addAt<Image>(fresh.root(), {100, 50}, glass, size).setScale(last);
+    Bitmap drawnAtOnce;
+    fresh.render(drawnAtOnce, 2);
+    EXPECT_EQ(differingPixels(render(2), drawnAtOnce), 0);
+}
+
 } // namespace
 } // namespace quibra
