@@ -3,6 +3,8 @@
 #include "platform/display/bitmap.hpp"
 #include "platform/display/pixels.hpp"
 
+#include <cstring>
+
 namespace quibra {
 namespace {
 
@@ -50,11 +52,23 @@ void Painter::blendRow(QPoint start, std::span<const std::uint32_t> pixels) {
     const int left = std::max(start.x(), visibleArea_.left());
     const int right =
         std::min(start.x() + static_cast<int>(pixels.size()), visibleArea_.right() + 1);
-    std::uint32_t* const row = pixelAt({0, start.y()});
-    for (int x = left; x < right; ++x) {
-        const std::uint32_t pixel = pixels[x - start.x()];
-        row[x] = pixel >= 0xFF000000 ? pixel : pixelOver(pixel, row[x]);
+    if (left >= right)
+        return;
+    std::uint32_t* const back = pixelAt({left, start.y()});
+    const std::uint32_t* const front = &pixels[left - start.x()];
+    // Opaque pixels need no branch of their own: the blend leaves them as they are.
+    constexpr int stride = sizeof(FourPixels) / sizeof(std::uint32_t);
+    int x = 0;
+    for (; x + stride <= right - left; x += stride) {
+        FourPixels fronts;
+        FourPixels backs;
+        std::memcpy(&fronts, front + x, sizeof fronts);
+        std::memcpy(&backs, back + x, sizeof backs);
+        backs = pixelsOver(fronts, backs);
+        std::memcpy(back + x, &backs, sizeof backs);
     }
+    for (; x < right - left; ++x)
+        back[x] = pixelOver(front[x], back[x]);
 }
 
 void Painter::blendShares(QPoint start, std::span<const std::uint8_t> shares, std::uint32_t pixel) {

@@ -1,3 +1,4 @@
+#include "platform/display/pixels.hpp"
 #include "platform/display/renderCaches.hpp"
 #include "platform/display/stageFixture.hpp"
 
@@ -176,6 +177,21 @@ TEST_F(Drawing, AbsurdNumbersNeitherCrashNorSpoilTheRest) {
         EXPECT_EQ(render().at(150, 50), colors::red) << number;
         stage.objectsAt({number, 5});
         stage.sampleColor({number, 5});
+    }
+}
+
+TEST(Pixels, FourAtOnceBlendExactlyAsOneAtATime) {
+    const std::uint32_t backs[] = {0x00000000, 0xFFFFFFFF, 0xFF102030, 0x80402010, 0x7F7F7F7F};
+    for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+        const auto channel = [&](std::uint32_t share) { return alpha * share / 255; };
+        const FourPixels fronts{alpha << 24, alpha << 24 | channel(255) << 16 | channel(3),
+                                alpha << 24 | channel(100) << 8 | channel(254),
+                                alpha << 24 | channel(255) * 0x010101};
+        for (const std::uint32_t back : backs) {
+            const FourPixels blended = pixelsOver(fronts, FourPixels{} + back);
+            for (int lane = 0; lane < 4; ++lane)
+                ASSERT_EQ(blended[lane], pixelOver(fronts[lane], back)) << alpha << " " << lane;
+        }
     }
 }
 
