@@ -31,8 +31,10 @@ double surfaceOf(const std::vector<Point>& places, const TankShape& shape, doubl
     constexpr std::size_t bandSlices = 6;
     const double slice = radius / 2;
     const double bottom = shape.countBox().bottom;
-    // A pool of so many particles can be no deeper than this.
-    std::vector<int> below(bandSlices * (places.size() + 3));
+    // A pool of so many particles can be no deeper than this, and none lies above the box.
+    const double boxSlices = shape.countBox().height() / slice + 2 * bandSlices + 2;
+    const auto sliceLimit = boxSlices < 1e9 ? static_cast<std::size_t>(boxSlices) : 1'000'000'000;
+    std::vector<int> below(std::min(bandSlices * (places.size() + 3), sliceLimit));
     for (const Point place : places) {
         if (const double height = (bottom - place.y) / slice + 1; height < below.size())
             ++below[static_cast<std::size_t>(height)];
@@ -143,7 +145,9 @@ void TankLiquid::drain(Sign sign, double count, std::vector<Point> places, Turn 
         return;
     ParticleSystem& liquid = system(sign);
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
-    std::ranges::nth_element(places, last, {}, turn);
+    // A few are drained from many: the heap that this keeps of them rarely changes, so its test is
+    // easily foretold, which that of a partition is not.
+    std::ranges::partial_sort(places, last, {}, turn);
     int destroyed = 0;
     for (auto place = places.begin(); place != last && destroyed < count; ++place)
         destroyed += liquid.destroyInCircle(*place, 0);
