@@ -145,9 +145,12 @@ void TankLiquid::drain(Sign sign, double count, std::vector<Point> places, Turn 
         return;
     ParticleSystem& liquid = system(sign);
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
-    // A few are drained from many: the heap that this keeps of them rarely changes, so its test is
-    // easily foretold, which that of a partition is not.
-    std::ranges::partial_sort(places, last, {}, turn);
+    // Of a few taken from many, a heap rarely changes, so its test is easily foretold, which that of
+    // a partition is not.
+    if (last - places.begin() < std::ssize(places) / 16)
+        std::ranges::partial_sort(places, last, {}, turn);
+    else
+        std::ranges::nth_element(places, last, {}, turn);
     int destroyed = 0;
     for (auto place = places.begin(); place != last && destroyed < count; ++place)
         destroyed += liquid.destroyInCircle(*place, 0);
