@@ -1,5 +1,6 @@
 #include "platform/physics/liquidRaster.hpp"
 
+#include "platform/physics/divisor.hpp"
 #include "platform/physics/ramp.hpp"
 
 namespace quibra {
@@ -127,8 +128,10 @@ void LiquidRaster::thinOutHeaps() {
     const int across = grid_.columns * stamps_.placesPerCell() / square + 1;
     const int down = grid_.rows * stamps_.placesPerCell() / square + 1;
     heapSizes_.assign(std::size_t(across) * down, 0);
+    const Divisor perSquare(square);
     const auto heapSize = [&](const Drop& drop) -> float& {
-        return heapSizes_[(drop.y / square - top) * across + drop.x / square - left];
+        return heapSizes_[(perSquare.quotient(drop.y) - top) * across +
+                          perSquare.quotient(drop.x) - left];
     };
     for (const Drop& drop : drops_)
         heapSize(drop) += drop.weight[depth];
@@ -139,12 +142,12 @@ void LiquidRaster::thinOutHeaps() {
 }
 
 void LiquidRaster::addDrops() {
-    const int places = stamps_.placesPerCell();
+    const Divisor perCell(stamps_.placesPerCell());
     const int side = stamps_.side();
     for (const Drop drop : drops_) {
-        const float* stamp = stamps_.at(drop.x % places, drop.y % places);
-        const int top = drop.y / places - firstRow_;
-        const int left = drop.x / places - firstColumn_;
+        const float* stamp = stamps_.at(perCell.remainder(drop.x), perCell.remainder(drop.y));
+        const int top = perCell.quotient(drop.y) - firstRow_;
+        const int left = perCell.quotient(drop.x) - firstColumn_;
         for (int row = top; row < top + side; ++row) {
             for (Node& node : std::span(&grid_.at(left, row), side))
                 node += drop.weight * *stamp++;
@@ -206,8 +209,9 @@ std::uint32_t LiquidRaster::shade(const Node& node, float coverage) const {
     const float thinness = ramp(node[depth], bodyDepth, edgeDepth_);
     const float alpha =
         255 * coverage * (bodyAlpha - (bodyAlpha - edgeAlpha_) * thinness * thinness);
-    const Node bytes = node * (alpha / node[depth]) + 0.5F;
-    const auto byte = [&](int channel) { return std::uint32_t(static_cast<int>(bytes[channel])); };
+    using Bytes [[gnu::vector_size(sizeof(Node))]] = std::int32_t;
+    const Bytes bytes = __builtin_convertvector(node * (alpha / node[depth]) + 0.5F, Bytes);
+    const auto byte = [&](int channel) { return static_cast<std::uint32_t>(bytes[channel]); };
     return byte(depth) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2);
 }
 
