@@ -130,8 +130,8 @@ void LiquidRaster::thinOutHeaps() {
     heapSizes_.assign(std::size_t(across) * down, 0);
     const Divisor perSquare(square);
     const auto heapSize = [&](const Drop& drop) -> float& {
-        return heapSizes_[(perSquare.quotient(drop.y) - top) * across +
-                          perSquare.quotient(drop.x) - left];
+        const int row = perSquare.quotient(drop.y) - top;
+        return heapSizes_[row * across + perSquare.quotient(drop.x) - left];
     };
     for (const Drop& drop : drops_)
         heapSize(drop) += drop.weight[depth];

@@ -145,8 +145,8 @@ void TankLiquid::drain(Sign sign, double count, std::vector<Point> places, Turn 
         return;
     ParticleSystem& liquid = system(sign);
     const auto last = places.begin() + std::lround(std::min<double>(count, places.size()));
-    // Of a few taken from many, a heap rarely changes, so its test is easily foretold, which that of
-    // a partition is not.
+    // Of a few taken from many, a heap rarely changes, so its test is easily foretold, which that
+    // of a partition is not.
     if (last - places.begin() < std::ssize(places) / 16)
         std::ranges::partial_sort(places, last, {}, turn);
     else
