@@ -1,6 +1,7 @@
 // Whole drawn frames of a run, with the graph panel open. Each sample must stay under 8 ms at the
 // 99th percentile, and 20,000 particles within the 16.7 ms of a frame. Memory must stay under
-// 200 MB, and not grow over 50 restarts.
+// 200 MB, and not grow over 50 restarts. The frames in which the panel opens are told apart.
+#include "DUV/quibraEngine/graphs/graphManager.hpp"
 #include "driver/frameTimes.hpp"
 #include "driver/modelDriver.hpp"
 #include "platform/core/assets.hpp"
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace quibra {
 namespace {
@@ -33,17 +35,10 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-void startWithGraphs(ModelDriver& app) {
-    app.tap("play");
-    app.render();
-    app.press(app.centreOf("graph"));
-    app.release();
-}
-
 // In processor time, which other programs on the machine don't disturb.
-FrameTimes drawUntilAtRest(ModelDriver& app) {
+FrameTimes drawWhile(ModelDriver& app, const std::function<bool()>& condition) {
     FrameTimes times;
-    while (!app.simulation().isAtRest() && app.host().alerts.empty()) {
+    while (condition()) {
         const std::clock_t start = std::clock();
         app.frame();
         app.render();
@@ -52,9 +47,24 @@ FrameTimes drawUntilAtRest(ModelDriver& app) {
     return times;
 }
 
+FrameTimes drawUntilAtRest(ModelDriver& app) {
+    return drawWhile(app, [&] { return !app.simulation().isAtRest() && app.host().alerts.empty(); });
+}
+
+// The panel slides in while the run waits to begin, and the view fits itself into the room beside
+// it, so that every element is drawn anew at a new scale in each of these frames.
+FrameTimes openGraphs(ModelDriver& app) {
+    app.tap("play");
+    app.render();
+    app.press(app.centreOf("graph"));
+    app.release();
+    const Duration open = app.runtime().clock.elapsed() + GraphManager::slideTime;
+    return drawWhile(app, [&] { return app.runtime().clock.elapsed() < open; });
+}
+
 void measureRun(benchmark::State& state, const std::string& model) {
     ModelDriver app(model);
-    startWithGraphs(app);
+    const FrameTimes opening = openGraphs(app);
     FrameTimes times;
     for ([[maybe_unused]] auto run : state)
         times = drawUntilAtRest(app);
@@ -63,6 +73,7 @@ void measureRun(benchmark::State& state, const std::string& model) {
     state.counters["medianMs"] = times.median();
     state.counters["p99Ms"] = times.p99();
     state.counters["maxMs"] = times.max();
+    state.counters["openingMaxMs"] = opening.max();
     state.counters["MB"] = residentMegabytes();
 }
 
@@ -76,7 +87,7 @@ void runTwentyThousandParticles(benchmark::State& state) {
 
 void runRestarts(benchmark::State& state) {
     ModelDriver app(sample("Rabbit population"));
-    startWithGraphs(app);
+    openGraphs(app);
     drawUntilAtRest(app);
     const double afterFirstRun = residentMegabytes();
     for ([[maybe_unused]] auto restart : state) {
