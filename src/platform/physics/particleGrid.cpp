@@ -74,8 +74,28 @@ void ParticleGrid::sort() {
     destroyedCount_ = 0;
 }
 
-// A radix sort, which takes linear time and is stable.
+// From one step to the next few particles change their cell, so most of the time the entries need
+// only a few short moves, which an insertion sort makes. Should they need many, a radix sort does
+// the rest: both keep the order of equal keys, so either way the result is the same.
 void ParticleGrid::sortEntries() {
+    std::size_t movesLeft = 2 * entries_.size();
+    for (std::size_t sorted = 1; sorted < entries_.size(); ++sorted) {
+        const Entry entry = entries_[sorted];
+        std::size_t place = sorted;
+        for (; place > 0 && entries_[place - 1].key > entry.key && movesLeft > 0; --place) {
+            entries_[place] = entries_[place - 1];
+            --movesLeft;
+        }
+        entries_[place] = entry;
+        if (movesLeft == 0) {
+            radixSortEntries();
+            return;
+        }
+    }
+}
+
+// Takes linear time, and is stable.
+void ParticleGrid::radixSortEntries() {
     constexpr int digitBits = 8;
     constexpr Key digitMask = (1 << digitBits) - 1;
     const Key lastKey = keyAt({bounds_.right, bounds_.bottom});

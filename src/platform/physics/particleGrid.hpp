@@ -69,6 +69,7 @@ private:
     Key keyAt(Point position) const;
     void measureBounds();
     void sortEntries();
+    void radixSortEntries();
     // The first stretch of particles, from `start` on, that lies in one row of the box's cells.
     Run nextRun(const Box& box, std::size_t start) const;
 
