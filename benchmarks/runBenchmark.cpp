@@ -48,7 +48,8 @@ FrameTimes drawWhile(ModelDriver& app, const std::function<bool()>& condition) {
 }
 
 FrameTimes drawUntilAtRest(ModelDriver& app) {
-    return drawWhile(app, [&] { return !app.simulation().isAtRest() && app.host().alerts.empty(); });
+    return drawWhile(app,
+                     [&] { return !app.simulation().isAtRest() && app.host().alerts.empty(); });
 }
 
 // The panel slides in while the run waits to begin, and the view fits itself into the room beside
