@@ -1,6 +1,8 @@
 #include "platform/physics/particleGrid.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -58,11 +60,14 @@ void ParticleGrid::sort() {
     measureBounds();
     entries_.resize(livingCount());
     auto entry = entries_.begin();
+    std::size_t added = 0;
     for (std::uint32_t index = 0; index < particles_.size(); ++index) {
-        if (!particles_[index].destroyed)
+        if (!particles_[index].destroyed) {
             *entry++ = {keyAt(particles_[index].position), index};
+            added += index >= keys_.size();
+        }
     }
-    sortEntries();
+    sortEntries(added);
 
     keys_.resize(entries_.size());
     spareParticles_.resize(entries_.size());
@@ -74,24 +79,35 @@ void ParticleGrid::sort() {
     destroyedCount_ = 0;
 }
 
-// From one step to the next few particles change their cell, so most of the time the entries need
-// only a few short moves, which an insertion sort makes. Should they need many, a radix sort does
-// the rest: both keep the order of equal keys, so either way the result is the same.
-void ParticleGrid::sortEntries() {
+// From one step to the next few particles change their cell, so most of the time the entries of
+// those that were sorted need only a few short moves, which an insertion sort makes; those added
+// since are sorted apart and merged in after them. Should the moves be many, a radix sort does the
+// rest. Each keeps the order of equal keys, so whichever way is taken, the result is the same.
+void ParticleGrid::sortEntries(std::size_t added) {
+    const auto bySortedKey = [](const Entry& one, const Entry& other) {
+        return one.key < other.key;
+    };
+    const auto middle = entries_.end() - static_cast<std::ptrdiff_t>(added);
     std::size_t movesLeft = 2 * entries_.size();
-    for (std::size_t sorted = 1; sorted < entries_.size(); ++sorted) {
-        const Entry entry = entries_[sorted];
-        std::size_t place = sorted;
-        for (; place > 0 && entries_[place - 1].key > entry.key && movesLeft > 0; --place) {
-            entries_[place] = entries_[place - 1];
-            --movesLeft;
-        }
-        entries_[place] = entry;
+    for (auto sorted = entries_.begin(); sorted != middle; ++sorted) {
+        const Entry entry = *sorted;
+        auto place = sorted;
+        for (; place != entries_.begin() && std::prev(place)->key > entry.key && movesLeft > 0;
+             --place, --movesLeft)
+            *place = *std::prev(place);
+        *place = entry;
         if (movesLeft == 0) {
             radixSortEntries();
             return;
         }
     }
+    if (added == 0)
+        return;
+    std::stable_sort(middle, entries_.end(), bySortedKey);
+    spareEntries_.resize(entries_.size());
+    std::merge(entries_.begin(), middle, middle, entries_.end(), spareEntries_.begin(),
+               bySortedKey);
+    entries_.swap(spareEntries_);
 }
 
 // Takes linear time, and is stable.

@@ -68,7 +68,8 @@ private:
 
     Key keyAt(Point position) const;
     void measureBounds();
-    void sortEntries();
+    // The entries of the particles added since the last sort come last.
+    void sortEntries(std::size_t added);
     void radixSortEntries();
     // The first stretch of particles, from `start` on, that lies in one row of the box's cells.
     Run nextRun(const Box& box, std::size_t start) const;

@@ -146,12 +146,15 @@ TEST(ParticleGrid, SortsByCellAndKeepsTheOrderWithinEachCell) {
         add({random.between(-200, 200), random.between(-100, 100)});
     expectSorted("scattering them");
     for (Particle& particle : grid.particles())
-        particle.position += {random.between(-1, 1), random.between(-1, 1)};
+        particle.position += {random.between(-0.2, 0.2), random.between(-0.2, 0.2)};
     for (std::size_t index = 0; index < 2'000; index += 97)
         grid.destroy(index);
     for (int i = 0; i < 30; ++i)
         add({random.between(-200, 200), random.between(-100, 100)});
     expectSorted("a step");
+    for (Particle& particle : grid.particles())
+        particle.position = {random.between(-200, 200), random.between(-100, 100)};
+    expectSorted("shaking them");
 }
 
 } // namespace
