@@ -17,6 +17,10 @@ constexpr int largeRenderingsKept = 4;
 // Of a picture with more pixels than this, only what can be seen is rendered.
 constexpr double wholeRenderingLimit = 1'000'000;
 
+bool isLarge(QSize size) {
+    return 1LL * size.width() * size.height() >= largePixels;
+}
+
 std::size_t bytesOf(const Bitmap& bitmap) {
     constexpr std::size_t bookkeeping = 512;
     return bitmap.pixels.capacity() * sizeof(std::uint32_t) + bookkeeping;
@@ -150,29 +154,28 @@ Bitmap& PictureCache::rendering(const PictureLook& look, const Transform& placem
     renderings_.push_front({key, render(look, placement, size, std::move(spare))});
     index_[std::move(key)] = renderings_.begin();
     bytesKept_ += bytesOf(renderings_.front().bitmap);
-    if (renderings_.front().bitmap.pixels.size() >= largePixels)
-        ++largeRenderings_[look.path];
     while (bytesKept_ > byteBudget && renderings_.size() > 1)
         forget(std::prev(renderings_.end()));
     return renderings_.front().bitmap;
 }
 
 Bitmap PictureCache::spareFor(const std::string& path, QSize size) {
-    const auto count = largeRenderings_.find(path);
-    if (1LL * size.width() * size.height() < largePixels || count == largeRenderings_.end() ||
-        count->second < largeRenderingsKept)
+    if (!isLarge(size))
         return {};
-    for (auto oldest = renderings_.rbegin(); oldest != renderings_.rend(); ++oldest) {
-        if (oldest->key.first == path && oldest->bitmap.pixels.size() >= largePixels)
-            return forget(std::prev(oldest.base()));
+    int kept = 0;
+    auto oldest = renderings_.end();
+    for (auto rendering = renderings_.begin(); rendering != renderings_.end(); ++rendering) {
+        if (rendering->key.first == path &&
+            isLarge({rendering->bitmap.width, rendering->bitmap.height})) {
+            ++kept;
+            oldest = rendering;
+        }
     }
-    return {};
+    return kept >= largeRenderingsKept ? forget(oldest) : Bitmap{};
 }
 
 Bitmap PictureCache::forget(std::list<Rendering>::iterator rendering) {
     bytesKept_ -= bytesOf(rendering->bitmap);
-    if (rendering->bitmap.pixels.size() >= largePixels)
-        --largeRenderings_[rendering->key.first];
     index_.erase(rendering->key);
     Bitmap bitmap = std::move(rendering->bitmap);
     renderings_.erase(rendering);

@@ -63,7 +63,6 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::list<Rendering> renderings_; // the last used first
     std::map<Key, std::list<Rendering>::iterator> index_;
-    std::unordered_map<std::string, int> largeRenderings_; // by path
     std::size_t bytesKept_ = 0;
 };
 

@@ -31,10 +31,10 @@ double surfaceOf(const std::vector<Point>& places, const TankShape& shape, doubl
     constexpr std::size_t bandSlices = 6;
     const double slice = radius / 2;
     const double bottom = shape.countBox().bottom;
-    // A pool of so many particles can be no deeper than this, and none lies above the box.
-    const double boxSlices = shape.countBox().height() / slice + 2 * bandSlices + 2;
-    const auto sliceLimit = boxSlices < 1e9 ? static_cast<std::size_t>(boxSlices) : 1'000'000'000;
-    std::vector<int> below(std::min(bandSlices * (places.size() + 3), sliceLimit));
+    // A pool of so many particles can be no deeper than this, nor than the box in which they lie.
+    const double deepest = std::min(static_cast<double>(bandSlices * (places.size() + 3)),
+                                    shape.countBox().height() / slice + 2 * bandSlices + 2);
+    std::vector<int> below(static_cast<std::size_t>(deepest));
     for (const Point place : places) {
         if (const double height = (bottom - place.y) / slice + 1; height < below.size())
             ++below[static_cast<std::size_t>(height)];
