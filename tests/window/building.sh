@@ -52,3 +52,12 @@ check_building_a_model() {
     expect "undo takes both connectors away and redo brings the first back" saved \
         'e("pipe 1")._factors + e("auxiliary 1")._factors == ["container 1"]'
 }
+
+check_dropping_a_pipe() {
+    start_editing
+    drag 26 226 560 480 # a tank, whose left wall stands at 381
+    drag 26 305 381 480 # a pipe, dropped across that wall
+    expect "a pipe dropped from the panel across a tank's wall fills the tank" saved \
+        'e("container 1").inflows == ["pipe 1"] and e("pipe 1").sink == "container 1"'
+    stop_app INT
+}

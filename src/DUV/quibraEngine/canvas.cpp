@@ -131,7 +131,9 @@ ElementRecord Canvas::newRecord(Kind kind) {
 void Canvas::createElement(Point screen) {
     ElementRecord record = newRecord(tool_);
     record.node.positionF = coordinates_.getXFYF(view_.current().getUnzoomedPosition(screen));
-    select(makeElement(contextFor(*model_), record));
+    QuibraElement& element = makeElement(contextFor(*model_), record);
+    element.comeToRest();
+    select(element);
     edited.emit();
 }
 

@@ -50,6 +50,8 @@ public:
     virtual void showHandles() {}
     virtual void hideHandles() {}
     virtual void doubleTapResponse();
+    // Called by the canvas once it has made the element where a finger dropped or tapped it.
+    virtual void comeToRest() {}
     virtual void highlight(Highlight mode) = 0;
 
     // Undoes the element's links, takes it out of the model and ends all that it owns. Its memory

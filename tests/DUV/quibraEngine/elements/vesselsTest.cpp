@@ -2,6 +2,9 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
 #include "support/modelTesting.hpp"
+#include "support/runs.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace quibra {
 namespace {
@@ -121,6 +124,61 @@ TEST(Pipe, SlidAlongItsWallsItLetsGoAndAttachesAgainWhereItIsDropped) {
     app.release();
     EXPECT_EQ(endsOf(app), "a>b");
     EXPECT_NEAR(app.pointOn("p").y, start.y + 40, 1e-6);
+}
+
+// The file as saved: each tank's title with its inflows and outflows, as "in>tank>out".
+std::vector<std::string> savedFlows(ModelDriver& app) {
+    std::vector<std::string> flows;
+    const Json document = Json::parse(app.savedText());
+    for (const Json& record : document["_elements"]) {
+        if (record["elementClass"] != "container")
+            continue;
+        const auto titles = [&](const char* key) {
+            std::string joined;
+            for (const Json& title : record.value(key, Json::array()))
+                joined += title.get<std::string>();
+            return joined;
+        };
+        flows.push_back(titles("inflows") + '>' + record["title"].get<std::string>() + '>' +
+                        titles("outflows"));
+    }
+    return flows;
+}
+
+// A new pipe flows to the right, so it fills a tank whose left wall it lies across and drains one
+// whose right wall it lies across; across the gap between two tanks it joins them.
+TEST(Pipe, DroppedFromThePanelAcrossAWallItAttachesAsItDoesWhenDraggedThere) {
+    struct Case {
+        std::vector<Sketch> tanks;
+        std::string tank;
+        Point anchor;
+        std::string ends;
+        std::vector<std::string> flows;
+    };
+    const std::vector<Case> cases{
+        {{smallTank("t", 0)}, "t", anchors::left, ">t", {"pipe 1>t>"}},
+        {{smallTank("t", 0).with("_initValue", 10)}, "t", anchors::right, "t>", {">t>pipe 1"}},
+        {{smallTank("a", -0.13).with("_initValue", 10), smallTank("b", 0.13)},
+         "a",
+         {1.15, 0.5},
+         "a>b",
+         {">a>pipe 1", "pipe 1>b>"}},
+    };
+    for (const Case& c : cases) {
+        auto app = editing(c.tanks, steps(4));
+        std::map<std::string, double> before;
+        for (const char* title : {"t", "a", "b"})
+            if (app.has(title))
+                before[title] = app.element(title).value();
+        app.drop("pipeTool", app.onScreen(boxOf(app, c.tank).at(c.anchor)));
+        EXPECT_EQ(endsOf(app, "pipe 1"), c.ends) << c.ends;
+        EXPECT_TRUE(isSound(app));
+
+        app.playToEnd();
+        EXPECT_EQ(savedFlows(app), c.flows) << c.ends;
+        for (const auto& [title, amount] : before)
+            EXPECT_NE(app.element(title).value(), amount) << c.ends << ' ' << title;
+    }
 }
 
 TEST(Pipe, FlippedItKeepsItsTankInTheOtherRoleAlsoAfterAnUndo) {

@@ -1,6 +1,6 @@
 // The flow of a model: a level tube that moves liquid at a rate, out of its source and into its
-// sink. Either end may be free. It attaches to a container whose wall it is dragged or stretched
-// onto, and lets go when it is dragged away.
+// sink. Either end may be free. It attaches to a container whose wall it is dragged, stretched or
+// dropped onto, and lets go when it is dragged away.
 #pragma once
 
 #include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
@@ -30,6 +30,7 @@ public:
     void startingDrag() override;
     void dragBy(Point offset) override;
     void endingDrag() override;
+    void comeToRest() override;
     // Whether its other end can stay on its container when this one, which has been dragged up or
     // down by `travel`, has its centre at y.
     bool canFollow(const Container& container, double y, double travel) const;

@@ -5,8 +5,6 @@
 #include "DUV/quibraEngine/utils.hpp"
 #include "modules/ui.hpp"
 
-#include <utility>
-
 namespace quibra {
 namespace {
 
@@ -21,8 +19,11 @@ void Pipe::startingDrag() {
     drag_ = Drag::Idle;
 }
 
-// Once it has attached it stays put for the rest of the touch. The containers that it is being
-// pulled from don't catch it again at once, or a pipe that reaches deep into them would never part.
+// A pipe that meets a container's wall while it is dragged attaches at once, and then stays put for
+// the rest of the touch. The containers that it held when the drag began are the exception: they
+// don't catch it while it moves until it has come clear of them, or a pipe that reaches deep into
+// them would never part, nor slide along their walls. Where it comes to rest, they are like any
+// other container (comeToRest).
 void Pipe::dragBy(Point offset) {
     if (drag_ == Drag::Locked)
         return;
@@ -44,8 +45,16 @@ void Pipe::dragBy(Point offset) {
 }
 
 void Pipe::endingDrag() {
-    if (std::exchange(drag_, Drag::Idle) == Drag::Moving)
-        attachTo(touchedContainers());
+    drag_ = Drag::Idle;
+    comeToRest();
+}
+
+// The one rule by which a pipe takes hold where it comes to rest, new from the tools or let go at
+// the end of a drag: across the wall of a container that it doesn't hold yet, it attaches to it,
+// filling it or draining it by the side on which it lies (connectToContainer), and tells of any
+// feedback loop that it closes.
+void Pipe::comeToRest() {
+    attachTo(touchedContainers());
 }
 
 bool Pipe::canFollow(const Container& container, double y, double travel) const {
