@@ -143,5 +143,25 @@ TEST(ControlledRun, AFingerOnAControlActsFromTheNextStep) {
     }
 }
 
+// A run starts from the button as it stands: a press that auto-fire left, when a reset comes during
+// it, holds into the new run until auto-fire acts at the first step.
+TEST(ControlledRun, APulseStartsARunAsItsButtonStands) {
+    auto app = drivingATank({element(Kind::Pulse, "rate")
+                                 .withJson("autoFire", "true")
+                                 .with("holdTime", 5)
+                                 .with("timePeriod", 20)
+                                 .with("onValue", 3)});
+    const Node& pulse = app.element("rate");
+    app.tap("play");
+    EXPECT_EQ(pulse.runData().front(), 0);
+    app.waitForTime(2);
+    app.tap("pause");
+    EXPECT_EQ(pulse.value(), 3);
+    app.tap("reset");
+    EXPECT_EQ(pulse.runData().front(), 3);
+    app.waitForEnd();
+    expectEuler(app, [](int time, double) { return time % 25 < 5 ? 3 : 0; });
+}
+
 } // namespace
 } // namespace quibra

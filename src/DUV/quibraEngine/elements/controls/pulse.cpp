@@ -53,13 +53,6 @@ void Pulse::updateValue() {
     setValue(record_.levels.valueWhen(button_.isPressed()));
 }
 
-// Auto-fire acts from the first step on, and a press that the last run left does not carry over.
-void Pulse::initialize() {
-    releaseTimer_.reset();
-    if (!isHeld_)
-        button_.ghostPressUp();
-}
-
 void Pulse::update() {
     if (!record_.autoFire)
         return;

@@ -14,7 +14,9 @@ public:
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Symbol symbolForOperator() const override { return PictureSymbol{"images/pushButtonIcon.png"}; }
-    void initialize() override;
+    // A run starts from the button as it stands, pressed if a finger holds it or the last run's
+    // auto-fire left it so; auto-fire acts from the first step on.
+    void initialize() override {}
     void update() override;
 
     const PulseRecord& settings() const { return record_; }
