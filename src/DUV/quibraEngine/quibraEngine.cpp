@@ -132,8 +132,10 @@ bool QuibraEngine::checkHealth() {
     if (!model_)
         return true;
     poorModelHealth_ = false;
-    for (Node* node : model_->all<Node>())
+    for (Node* node : model_->all<Node>()) {
+        node->purgeErrorLog();
         poorModelHealth_ |= !node->checkHealth();
+    }
     healthChecked.emit(!poorModelHealth_);
     return !poorModelHealth_;
 }

@@ -67,8 +67,10 @@ public:
     virtual void dragBy(Point offset);
     virtual void endingDrag() {}
 
-    // A node that fails marks itself.
-    virtual bool checkHealth() { return true; }
+    // A node that fails marks itself. The log holds what the last check found, and is never shown.
+    virtual bool checkHealth() { return errorLog_.empty(); }
+    const std::vector<std::string>& errorLog() const { return errorLog_; }
+    void purgeErrorLog() { errorLog_.clear(); }
     // The value at the start of a run, and after each step. The inputs have had their turn.
     virtual void initialize() { update(); }
     virtual void update() {}
@@ -105,6 +107,7 @@ protected:
     Box box() const { return Box::around(position(), size()); }
 
     void setValue(double value) { value_ = value; }
+    void logError(std::string problem) { errorLog_.push_back(std::move(problem)); }
     // The value of the one input, or the node's own constant when it has none.
     double inputOrConstant() const;
 
@@ -137,6 +140,7 @@ private:
     std::vector<Node*> affects_;
     std::vector<Connector*> connectorList_;
     std::vector<double> runData_;
+    std::vector<std::string> errorLog_;
 
     Group& main_;
     Text* title_ = nullptr;

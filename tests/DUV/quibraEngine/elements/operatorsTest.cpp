@@ -90,11 +90,16 @@ TEST(Formula, FortyAdditionsEachFedTwiceAreCutShortAndHangNothing) {
 
 TEST(Health, AnOperatorNeedsTwoInputsAndTheMarkGoesWhenItHasThem) {
     auto app = editing({auxiliary("a"), element(Kind::Addition, "+"), connector("a", "+")});
-    app.tap("play");
-    EXPECT_EQ(app.toast(), "Can't simulate! The model needs to be fixed.");
-    EXPECT_TRUE(app.shows("playRed"));
+    const Node& sum = app.element("+");
+    for (int check = 0; check < 2; ++check) {
+        app.tap("play");
+        EXPECT_EQ(app.toast(), "Can't simulate! The model needs to be fixed.");
+        EXPECT_TRUE(app.shows("playRed"));
+        EXPECT_THAT(sum.errorLog(), ElementsAre("I need two inputs to do my job.")) << check;
+    }
     app.drawConnector("a", "+");
     EXPECT_FALSE(app.shows("playRed"));
+    EXPECT_THAT(sum.errorLog(), IsEmpty());
 }
 
 TEST(GraphicalFn, TakesItsRangeFromItsInputAndGivesItBack) {

@@ -56,7 +56,9 @@ void Arithmetic::unlink() {
 }
 
 bool Arithmetic::checkHealth() {
-    if (hasTwoInputs())
+    if (!hasTwoInputs())
+        logError("I need two inputs to do my job.");
+    if (Operator::checkHealth())
         return true;
     highlight(Highlight::Bad);
     outline(errorRed);

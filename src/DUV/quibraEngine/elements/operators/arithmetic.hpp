@@ -15,7 +15,7 @@ public:
     void drawSymbols() override;
     const std::vector<Term>& formula() const { return formula_; }
 
-    // It needs two inputs to do its job.
+    // It needs two inputs to do its job, and logs it when it has fewer.
     bool checkHealth() override;
     void update() override;
 
