@@ -165,12 +165,16 @@ void GraphicalFnPanel::addRangeInputs() {
                           Point{shift.x * margin_.width, shift.y * margin_.height});
         Curve& curve = target.curve();
         field.setValue(numberText(curve.*input.value));
-        numericFieldListener(field, ui_, rangeNumbers, target,
-                             [this, &field, &curve, &input](double value) {
-                                 if (checkBound(ui_, input.bound, value, curve.*input.opposite))
-                                     curve.*input.value = value;
-                                 field.setValue(numberText(curve.*input.value));
-                             });
+        // Its toasts lie over the panel, and go when it closes.
+        Group& panel = *infra_;
+        numericFieldListener(
+            field, ui_, rangeNumbers, target,
+            [this, &field, &curve, &input, &panel](double value) {
+                if (checkBound(ui_, input.bound, value, curve.*input.opposite, &panel))
+                    curve.*input.value = value;
+                field.setValue(numberText(curve.*input.value));
+            },
+            &panel);
     }
 }
 

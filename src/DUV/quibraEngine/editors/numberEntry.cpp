@@ -32,13 +32,14 @@ std::optional<double> parseHexadecimal(std::string_view text) {
     return sign * static_cast<double>(value);
 }
 
-void checkKeystroke(TextEditor& editor, const Ui& ui, NumberStyle style) {
+void checkKeystroke(TextEditor& editor, const Ui& ui, NumberStyle style, Group* toastGroup) {
     const std::string entry = tidied(editor.text());
     editor.setText(style.keepsBlanks ? withPoints(editor.text()) : entry);
     const bool isValid = entry.empty() || entry == "-" || readEntry(entry, style);
     editor.setTextColor(isValid ? colors::black : colors::red);
     if (!isValid)
-        ui.duvAlert.showMessage("Enter a valid number with separators.", ToastMode::Bad, 2000ms);
+        ui.duvAlert.showMessage("Enter a valid number with separators.", ToastMode::Bad, 2000ms,
+                                toastGroup);
 }
 
 } // namespace
@@ -58,11 +59,12 @@ std::optional<double> readEntry(std::string_view text, NumberStyle style) {
 }
 
 void numericFieldListener(EntryField& field, const Ui& ui, NumberStyle style, const Owner& owner,
-                          std::function<void(double)> accept) {
+                          std::function<void(double)> accept, Group* toastGroup) {
     const SystemInfo& system = ui.runtime.host.systemInfo();
     if (!system.isDevice || system.os != Os::Android) {
-        field.typed.connect(
-            field, [&ui, style](TextEditor& editor) { checkKeystroke(editor, ui, style); });
+        field.typed.connect(field, [&ui, style, toastGroup](TextEditor& editor) {
+            checkKeystroke(editor, ui, style, toastGroup);
+        });
     }
     field.entered.connect(owner,
                           [&field, style, accept = std::move(accept)](const std::string& text) {
@@ -73,13 +75,13 @@ void numericFieldListener(EntryField& field, const Ui& ui, NumberStyle style, co
                           });
 }
 
-bool checkBound(const Ui& ui, Bound bound, double value, double opposite) {
+bool checkBound(const Ui& ui, Bound bound, double value, double opposite, Group* toastGroup) {
     const bool isMinimum = bound == Bound::Minimum;
     if (isMinimum ? value < opposite : value > opposite)
         return true;
     ui.duvAlert.showMessage(isMinimum ? "Minimum value should be less than maximum."
                                       : "Maximum value should be greater than minimum.",
-                            ToastMode::Bad, 3000ms);
+                            ToastMode::Bad, 3000ms, toastGroup);
     return false;
 }
 

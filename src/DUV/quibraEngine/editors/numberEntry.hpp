@@ -10,6 +10,7 @@
 namespace quibra {
 
 class EntryField;
+class Group;
 struct SystemInfo;
 struct Ui;
 
@@ -30,13 +31,15 @@ Keyboard numberKeyboard(const SystemInfo& system, NumberStyle style);
 std::optional<double> readEntry(std::string_view text, NumberStyle style);
 
 // Tidies and checks the field's text at every keystroke, except on an Android device. At the end an
-// entry that is no number gives way to the earlier text, and the field's number is handed on.
+// entry that is no number gives way to the earlier text, and the field's number is handed on. The
+// toasts go into the given group, and go with it; without one they lie over all else.
 void numericFieldListener(EntryField& field, const Ui& ui, NumberStyle style, const Owner& owner,
-                          std::function<void(double)> accept);
+                          std::function<void(double)> accept, Group* toastGroup = nullptr);
 
 enum class Bound { Minimum, Maximum };
 
 // Whether a value for this bound stays clear of the opposite one. If not, a toast says so.
-bool checkBound(const Ui& ui, Bound bound, double value, double opposite);
+bool checkBound(const Ui& ui, Bound bound, double value, double opposite,
+                Group* toastGroup = nullptr);
 
 } // namespace quibra

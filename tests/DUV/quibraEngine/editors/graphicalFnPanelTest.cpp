@@ -108,6 +108,20 @@ TEST(CurveEditor, TakesRangesThatStayApart) {
                 ElementsAre(15.5, 32, -3, 4));
 }
 
+TEST(CurveEditor, ItsToastsGoWithIt) {
+    auto app = editing({function()});
+    openEditor(app, "f");
+    typeInto(app, "xMin", "x");
+    enter(app, "xMax", "-5");
+    const std::string wrong = "Enter a valid number with separators.";
+    const std::string high = "Maximum value should be greater than minimum.";
+    EXPECT_THAT(app.toasts(), ElementsAre(wrong, high));
+    app.wait(300ms);
+    EXPECT_TRUE(app.shows(wrong) && app.shows(high));
+    closeEditor(app);
+    EXPECT_FALSE(app.shows("toast"));
+}
+
 TEST(CurveEditor, RenamesAndNamesTheInput) {
     auto app = editing({function(), auxiliary("rain"), connector("rain", "f")});
     openEditor(app, "f");
