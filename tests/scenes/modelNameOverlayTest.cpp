@@ -53,6 +53,22 @@ TEST(NameOverlay, StaysOpenForANameThatWillNotDo) {
     }
 }
 
+TEST(NameOverlay, ShowsAnEmptyBoxAfterAnEditThatLeftTheFieldEmpty) {
+    for (const char* control : {"new model", "rename"}) {
+        LibraryDriver app(withModels({"a"}));
+        if (control == std::string("rename"))
+            app.select("a");
+        app.typeName(control, "b");
+        app.pressKey({.name = "backspace"});
+        app.pressKey({.name = "return"});
+        EXPECT_FALSE(app.shows("Enter a name")) << control;
+        EXPECT_FALSE(app.shows("b")) << control;
+        app.acceptName();
+        EXPECT_TRUE(app.shows("accept name")) << control;
+        EXPECT_THAT(app.listed(), ElementsAre("a")) << control;
+    }
+}
+
 TEST(NameOverlay, RefusesADuplicateUnderTheNameItOffers) {
     LibraryDriver app(withModels({"a"}));
     app.select("a");

@@ -42,7 +42,7 @@ NameCard::NameCard(Stage& stage, const Ui& ui, std::string startName)
     entryBox_.setY(title.bounds().bottom + 0.03 * unit_);
     displayText_.setAnchor(anchors::topLeft);
     displayText_.setPosition({-0.47 * boxWidth(ui.screen), entryBox_.y() + 0.01 * unit_});
-    showText();
+    showText(startName_.empty() ? placeholder : startName_);
 
     tick_.setName("accept name");
     tick_.setSize(tick_.size() * (1.7 * ui.screen.duvAR3200ScaleFactor));
@@ -93,16 +93,19 @@ void NameCard::edited(EditPhase phase) {
         return;
     }
     text_ = field_->text();
-    showText();
+    showText(text_);
     if (!text_.empty())
         setHeight(2 * entryBox_.bounds().centre().y);
 }
 
-void NameCard::showText() {
-    displayText_.setText(text_.empty() ? placeholder : text_);
+// The placeholder stands in the box only until the first edit; an edit that leaves the field empty
+// leaves the box empty, at the size that it had.
+void NameCard::showText(const std::string& text) {
+    displayText_.setText(text);
     // The tick has to stay on the screen.
     displayText_.shortenToHeight(0.4 * ui_.screen.sH);
-    entryBox_.setSize({boxWidth(ui_.screen), displayText_.size().height + 0.02 * unit_});
+    if (!text.empty())
+        entryBox_.setSize({boxWidth(ui_.screen), displayText_.size().height + 0.02 * unit_});
 }
 
 void NameCard::setHeight(double height) {

@@ -31,7 +31,7 @@ public:
 
 private:
     void edited(EditPhase phase);
-    void showText();
+    void showText(const std::string& text);
     void setHeight(double height);
 
     const Ui& ui_;
