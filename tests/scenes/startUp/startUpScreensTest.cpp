@@ -60,6 +60,37 @@ TEST(TermsScreen, ComesAtEveryLaunchUntilTheUserAgrees) {
     EXPECT_NEAR(msUntilScene(app, sceneNames::modelLibrary), 2500, twoFrames);
 }
 
+// The white rows between the last row in which the icon's reflection shows and the first in which
+// the link does, within the icon's columns.
+int clearRowsAboveTheLink(Driver& app) {
+    const Box icon = app.find("appIcon")->contentBounds();
+    const Bitmap& picture = app.render();
+    const auto isInked = [&](int y) {
+        for (int x = static_cast<int>(icon.left); x < static_cast<int>(icon.right); ++x) {
+            const Color pixel = picture.at(x, y);
+            if (std::min({pixel.red, pixel.green, pixel.blue}) < 0.97)
+                return true;
+        }
+        return false;
+    };
+    int y = static_cast<int>(icon.bottom + 0.5 * icon.height());
+    while (isInked(y))
+        ++y;
+    const int clearFrom = y;
+    while (!isInked(y) && y < picture.height)
+        ++y;
+    return y - clearFrom;
+}
+
+TEST(TermsScreen, KeepsTheIconsReflectionClearOfTheLink) {
+    for (const RigOptions& device : {phone, tablet}) {
+        Driver app = launched({}, device);
+        app.waitForScene(sceneNames::termsScreen);
+        app.wait(1s);
+        EXPECT_GE(clearRowsAboveTheLink(app), 0.02 * device.screen.height) << device.screen.width;
+    }
+}
+
 TEST(LaunchScreen, WaitsForAsLongAsTheSignaturesShow) {
     Driver app = launched();
     app.waitForScene(sceneNames::launchScreen);
