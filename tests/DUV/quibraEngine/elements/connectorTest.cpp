@@ -1,6 +1,7 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 
 #include "support/modelTesting.hpp"
+#include "support/panels.hpp"
 
 namespace quibra {
 namespace {
@@ -11,6 +12,83 @@ using testing::SizeIs;
 
 ConnectorRecord recordOf(ModelDriver& app, const std::string& title) {
     return std::get<ConnectorRecord>(app.element<Connector>(title).getElementData().own);
+}
+
+// A long link from the upper left to the lower right.
+ModelDriver editingADiagonalLink() {
+    return editing(
+        {auxiliary("a").at(-0.3, -0.15), auxiliary("b").at(0.3, 0.15), connector("a", "b")});
+}
+
+// On the screen, so far to one side of the middle of the link's curve, where it runs as its chord.
+Point besideTheLink(ModelDriver& app, double offset) {
+    const ConnectorRecord link = recordOf(app, "a>b");
+    const Point along =
+        (link.terminal.point - link.origin.point) / app.element<Connector>("a>b").chord();
+    return app.pointOn("a>b") + Point{along.y, -along.x} * offset;
+}
+
+TEST(Connector, TakesTapsOnItsBandAndNotBesideIt) {
+    auto app = editingADiagonalLink();
+    const double band =
+        app.canvas().coordinates().getScreenDim(0.009) * app.canvas().view().current().scale;
+    const Point wayOff = besideTheLink(app, 100);
+    const Box spanned = app.element<Connector>("a>b").visual().contentBounds();
+    ASSERT_TRUE(spanned.contains(wayOff));
+    for (const Point empty : {wayOff, besideTheLink(app, -1.5 * band)}) {
+        app.tap(empty);
+        app.wait(300ms);
+        EXPECT_EQ(app.canvas().selected(), nullptr);
+    }
+    // Past the drawn line, on the unseen band that makes it easy to tap.
+    app.tap(besideTheLink(app, -0.8 * band));
+    EXPECT_EQ(app.canvas().selected(), &app.element<Connector>("a>b"));
+
+    app.doubleTap(wayOff);
+    app.wait(400ms);
+    EXPECT_FALSE(app.shows("property editor"));
+    openEditor(app, "a");
+    app.doubleTap(besideTheLink(app, 100));
+    app.wait(400ms);
+    EXPECT_FALSE(app.shows("property editor"));
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+}
+
+TEST(Connector, LeavesTheCanvasBesideItsLineToTheTools) {
+    auto app = editingADiagonalLink();
+    app.tap(app.toolPoint("auxTool"));
+    const Point empty = besideTheLink(app, 100);
+    app.tap(empty);
+    app.wait(300ms);
+    ASSERT_TRUE(app.has("auxiliary 1"));
+    EXPECT_THAT(app.pointOn("auxiliary 1"), IsAt(empty));
+
+    app.hold(app.centreOf("delete"), 1050ms);
+    ASSERT_EQ(app.canvas().mode(), CanvasMode::ContinuousDelete);
+    app.tap(besideTheLink(app, -100));
+    app.wait(300ms);
+    EXPECT_THAT(app.model().elements(), SizeIs(4));
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connector, TakesNoTapBesideTheLinesOfItsHandles) {
+    // The first handle's line runs up and to the right, far from the curve.
+    auto app = editing({auxiliary("a").at(-0.3, 0), auxiliary("b").at(0.3, 0),
+                        connector("a", "b")
+                            .withJson("straightLine", "false")
+                            .with("startAngle", 45)
+                            .with("handle1LengthF", 0.5)});
+    app.tap(app.pointOn("a>b"));
+    const ConnectorRecord link = recordOf(app, "a>b");
+    const Point start = app.onScreen(link.origin.point);
+    const Point handle =
+        app.onScreen(link.origin.point + direction(45) * app.canvas().coordinates().getScreenDim(
+                                                             0.4 * link.origin.handleLengthF));
+    const Point beside = (start + handle) / 2 + Point{-30, -30};
+    ASSERT_TRUE(Box::around(start, {}).joined(Box::around(handle, {})).contains(beside));
+    app.tap(beside);
+    app.wait(300ms);
+    EXPECT_EQ(app.canvas().selected(), nullptr);
 }
 
 TEST(Connecting, MakesTheOriginAnInput) {
