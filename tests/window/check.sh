@@ -79,5 +79,6 @@ check_import android
 check_one_window_per_folder
 check_making_a_model
 check_building_a_model
+check_clicking_beside_a_link
 check_typing_properties
 check_first_run
