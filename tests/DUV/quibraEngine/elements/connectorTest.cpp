@@ -109,6 +109,24 @@ TEST(Connecting, WorksForAFlickThatSkipsTheCanvas) {
     EXPECT_TRUE(isSound(app));
 }
 
+TEST(Connecting, StaysStraightWhenTheFingerWentStraightToItsTerminal) {
+    // The finger lands far off the line between the centres, so the connector is not straightened.
+    auto app = editing({auxiliary("a").at(0, -0.12), pipe("p").at(0, 0)});
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("a"));
+    app.move(app.onScreen(app.element("p").position() +
+                          Point{app.canvas().coordinates().getScreenDim(0.07), 0}));
+    app.release();
+    app.wait(200ms);
+    ASSERT_THAT(app.inputsOf("p"), ElementsAre("a"));
+    const ConnectorRecord link = recordOf(app, "connector 1");
+    EXPECT_FALSE(link.straightLine);
+    EXPECT_EQ(link.origin.handleLengthF, 0);
+    EXPECT_EQ(link.terminal.handleLengthF, 0);
+    auto& connector = app.element<Connector>("connector 1");
+    EXPECT_THAT(app.onScreen(connector.middleOfCurve()), IsAt(app.onScreen(connector.position())));
+}
+
 TEST(Connecting, RefusesCircularLogicOnceASecond) {
     auto app = editing({auxiliary("a"), element(Kind::Addition, "sum"), auxiliary("b"),
                         connector("a", "sum"), connector("sum", "b")});
