@@ -210,6 +210,27 @@ TEST(Connector, IsStraightenedWithinTheGestureThatIsOneStepOfUndo) {
     EXPECT_FALSE(recordOf(app, "connector 1").straightLine);
 }
 
+TEST(Connector, AHandleThatASecondFingerTakesOverIsNotLetGo) {
+    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0),
+                        connector("a", "b")
+                            .withJson("straightLine", "false")
+                            .with("terminalAngle", 120)
+                            .with("endAngle", 120)});
+    app.tap(app.pointOn("a>b"));
+    // The end's handle is brought in line with the two centres, and held there.
+    app.press(app.centreOf("handle"));
+    app.slide(app.pointOn("b") - Point{60, 0});
+    app.press({512, 650}, 1);
+    app.slide({512, 700}, 1);
+    app.release(1);
+    app.release();
+    app.wait(200ms);
+    const ConnectorRecord link = recordOf(app, "a>b");
+    EXPECT_FALSE(link.straightLine);
+    EXPECT_NEAR(std::abs(link.terminal.outlineAngle.value()), 180, 1e-6);
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Connector, ShowsThePolarityOfItsSlot) {
     auto app = editing({auxiliary("a"), auxiliary("b"), element(Kind::Subtraction, "-"),
                         element(Kind::Division, "/"), element(Kind::GraphicalFn, "f"),
