@@ -3,6 +3,8 @@
 #include "support/modelTesting.hpp"
 #include "support/panels.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace quibra {
 namespace {
 
@@ -228,6 +230,31 @@ TEST(Connector, AHandleThatASecondFingerTakesOverIsNotLetGo) {
     const ConnectorRecord link = recordOf(app, "a>b");
     EXPECT_FALSE(link.straightLine);
     EXPECT_NEAR(std::abs(link.terminal.outlineAngle.value()), 180, 1e-6);
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connector, IsWrittenAsARecordAtEveryStageOfBeingDrawn) {
+    auto app = editing({auxiliary("a")});
+    Connector& unshaped = app.canvas().createConnector();
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("a"));
+    app.slide({700, 600});
+    const Connector& drawn = app.element<Connector>("connector 2");
+    ModelDocument document = app.engine().getModelData();
+    for (const Connector* connector : {&std::as_const(unshaped), &drawn})
+        document.elements.push_back(connector->getElementData());
+    const ConnectorRecord& record = std::get<ConnectorRecord>(document.elements.back().own);
+    EXPECT_EQ(record.origin.element, "a");
+    EXPECT_EQ(record.terminal.element, "");
+
+    // Neither can stand in a file.
+    Random random(1);
+    const CheckedDocument read = readDocument(writeDocument(document), random);
+    EXPECT_TRUE(read.somethingWasDropped);
+    EXPECT_THAT(read.document.elements, SizeIs(1));
+    app.release();
+    unshaped.deleteSelf();
+    app.wait(200ms);
     EXPECT_TRUE(isSound(app));
 }
 
