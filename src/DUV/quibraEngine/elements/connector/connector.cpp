@@ -162,6 +162,7 @@ void Connector::updatePolarity() {
     const Model& model = context().model;
     const bool hasBothEnds = origin() && terminal();
     const Polarity polarity = hasBothEnds ? terminal()->calcPolarity(*origin()) : Polarity::None;
+    // Also while polarity is hidden, so that a link comes back from its file as it went in.
     record_.color = colorOf(polarity);
 
     const double side = record_.terminal.outlineAngle.value_or(0) + 45 * record_.polaritySide;
