@@ -61,3 +61,14 @@ check_dropping_a_pipe() {
         'e("container 1").inflows == ["pipe 1"] and e("pipe 1").sink == "container 1"'
     stop_app INT
 }
+
+# A click on the empty canvas within the box that a long diagonal link spans is not on the link.
+check_clicking_beside_a_link() {
+    start_editing '{"elementClass": "auxiliary", "title": "a", "xF": -0.3, "yF": -0.15},
+        {"elementClass": "auxiliary", "title": "b", "xF": 0.3, "yF": 0.15},
+        {"elementClass": "connector", "title": "a>b", "originObject": "a", "terminalObject": "b"}'
+    tap 26 463 # the auxiliary tool
+    tap 562 284 # 100 points above the middle of the link
+    stop_app INT
+    expect "a click beside a diagonal link places an auxiliary there" saved 'e("auxiliary 1")'
+}

@@ -80,5 +80,6 @@ check_one_window_per_folder
 check_making_a_model
 check_building_a_model
 check_dropping_a_pipe
+check_clicking_beside_a_link
 check_typing_properties
 check_first_run

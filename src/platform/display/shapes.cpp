@@ -191,4 +191,26 @@ void Line::draw(Painter& painter) const {
     stage().caches().lines.draw(painter, points_, stroke().width, strokeColor());
 }
 
+// As the line is drawn: round at its joints, and flat at its two ends.
+bool Line::covers(Point local) const {
+    const double reach = stroke().width / 2;
+    if (!(reach > 0) || !localBounds().widened(reach, reach).contains(local))
+        return false;
+    std::vector<Point> drawn;
+    for (const Point point : points_) {
+        if (isFinite(point) && (drawn.empty() || point != drawn.back()))
+            drawn.push_back(point);
+    }
+    for (std::size_t index = 1; index < drawn.size(); ++index) {
+        const Point from = drawn[index - 1];
+        const Point along = drawn[index] - from;
+        const double share = dot(local - from, along) / dot(along, along);
+        const bool isBeyondAnEnd =
+            (index == 1 && share < 0) || (index + 1 == drawn.size() && share > 1);
+        if (!isBeyondAnEnd && distance(local, from + along * std::clamp(share, 0.0, 1.0)) <= reach)
+            return true;
+    }
+    return false;
+}
+
 } // namespace quibra

@@ -97,7 +97,9 @@ private:
     std::vector<Point> vertices_;
 };
 
-// An open line through points of its own coordinates; it is all stroke and has no fill.
+// An open line through points of its own coordinates; it is all stroke and has no fill. It hits
+// where it is drawn, within half its stroke's width of the line: so a thin line is hard to hit, and
+// what must be easy to tap needs a target of its own.
 class Line : public Shape {
 public:
     Line(Stage& stage, std::vector<Point> points, Stroke stroke);
@@ -109,6 +111,7 @@ public:
 
 protected:
     void draw(Painter& painter) const override;
+    bool covers(Point local) const override;
 
 private:
     std::vector<Point> points_;

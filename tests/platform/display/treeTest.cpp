@@ -84,6 +84,33 @@ TEST_F(DisplayTree, HitsGoByShapeVisibilityAndClip) {
     EXPECT_THAT(stage.objectsAt({20, 20}), IsEmpty());
 }
 
+TEST_F(DisplayTree, ALineHitsOnlyWhereItIsDrawn) {
+    // A bend with a round joint at (100, 100) and flat ends, 10 wide, in a group that doubles it.
+    Group& group = addAt<Group>(root, {10, 10});
+    group.setScale(2);
+    Line& line = group.add<Line>(std::vector<Point>{{0, 0}, {50, 50}, {100, 0}}, Stroke{5});
+    const struct {
+        Point screen;
+        bool hits;
+    } cases[] = {
+        {{60, 60}, true},    // on the line
+        {{63, 57}, true},    // 4.2 beside it
+        {{64, 56}, false},   // 5.7 beside it, within its box
+        {{150, 60}, false},  // between the two arms
+        {{110, 113}, true},  // on the joint's rounding
+        {{110, 117}, false}, // past it
+        {{7, 13}, true},     // across the first end
+        {{8, 8}, false},     // beyond it, where a round end would reach
+        {{210, 10}, true},   // the last end
+        {{213, 7}, false},   // beyond it, likewise
+    };
+    for (const auto& [screen, hits] : cases)
+        EXPECT_EQ(stage.objectsAt(screen).size(), hits ? 1U : 0U) << screen.x << ", " << screen.y;
+
+    line.setStroke({});
+    EXPECT_THAT(stage.objectsAt({60, 60}), IsEmpty());
+}
+
 TEST_F(DisplayTree, RemovalEndsAWholeBranchAtOnceAndKeepsItsMemory) {
     Group& branch = root.add<Group>();
     Text& leaf = branch.add<Group>().add<Text>("leaf", TextStyle{});

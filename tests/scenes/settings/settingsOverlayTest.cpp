@@ -1,3 +1,4 @@
+#include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "platform/controls/radioGroup.hpp"
 #include "support/panels.hpp"
 #include "support/pixels.hpp"
@@ -107,12 +108,21 @@ TEST(Settings, LinksAreColouredOnlyWhilePolarityShows) {
     EXPECT_TRUE(app.model().showPolarity && app.model().colorByPolarity);
 }
 
-TEST(Settings, ALinkDrawnWhilePolarityIsHiddenComesBackTheSameFromItsFile) {
-    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0)});
+TEST(Settings, ALinkDrawnWhilePolarityIsHiddenStoresItsPolaritysColour) {
+    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0),
+                        element(Kind::Subtraction, "less").at(0, 0.2)});
     openSettings(app);
     app.tap("Show Polarity:");
     closeSettings(app);
     app.drawConnector("a", "b");
+    app.drawConnector("a", "less");
+    app.drawConnector("b", "less");
+    EXPECT_THAT(app.stage().sampleColor(app.pointOn("connector 3")), LooksLike(colors::black));
+    const auto storedColour = [&](const std::string& title) {
+        return std::get<ConnectorRecord>(app.element<Connector>(title).getElementData().own).color;
+    };
+    EXPECT_THAT(storedColour("connector 1"), LooksLike(Color::hex(0xCDDC39)));
+    EXPECT_THAT(storedColour("connector 3"), LooksLike(Color::hex(0xF44336)));
     EXPECT_TRUE(isSound(app));
 }
 

@@ -150,6 +150,8 @@ struct ConnectorRecord {
     Thickness size = Thickness::Medium;
     bool straightLine = false;
     int polaritySide = 1;
+    // Always that of the link's polarity, whether the model shows polarity or not: what is drawn
+    // depends on those settings, which no file keeps, and what is stored never does.
     Color color;
     // These follow from the rest, and are only written.
     Point midpointF;

@@ -15,10 +15,9 @@ ResizeHandle::ResizeHandle(Stage& stage, Canvas& canvas) : Group(stage), canvas_
                         "DUV/quibraEngine/whitePixel.png"});
 
     onTouch(*this, [this](const TouchEvent& touch) { return touched(touch); });
-    canvas.multiTouch().pinchBegan.connect(*this, [this] {
-        if (finger_)
-            letGo();
-    });
+    // A second finger hands both to the pinch. The drag stops where it is, but does not end: the
+    // element neither checks its shape nor finishes its resize.
+    canvas.multiTouch().pinchBegan.connect(*this, [this] { finger_.reset(); });
 }
 
 void ResizeHandle::hideSquare() {
@@ -41,7 +40,8 @@ bool ResizeHandle::touched(const TouchEvent& touch) {
 
     follow(touch);
     if (touch.isOver()) {
-        letGo();
+        finger_.reset();
+        dragged.emit(Phase::Ended);
         canvas_.edited.emit();
     } else {
         dragged.emit(Phase::Moved);
@@ -52,11 +52,6 @@ bool ResizeHandle::touched(const TouchEvent& touch) {
 void ResizeHandle::follow(const TouchEvent& touch) {
     const Point reached = start_ + touch.travel() / canvas_.view().current().scale;
     setPosition({xLock ? x() : reached.x, reached.y});
-}
-
-void ResizeHandle::letGo() {
-    finger_.reset();
-    dragged.emit(Phase::Ended);
 }
 
 } // namespace quibra

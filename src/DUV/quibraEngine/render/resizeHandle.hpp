@@ -19,14 +19,13 @@ public:
     // The handle does not move sideways.
     bool xLock = false;
 
-    // Began, Moved and then Ended, also when the touch is cancelled or a pinch takes over. The
-    // handle is already at its new position.
+    // Began, Moved and then Ended, also when the touch is cancelled; a pinch that takes over stops
+    // it without an end. The handle is already at its new position.
     Signal<Phase> dragged;
 
 private:
     bool touched(const TouchEvent& touch);
     void follow(const TouchEvent& touch);
-    void letGo();
 
     Canvas& canvas_;
     Rect* square_;

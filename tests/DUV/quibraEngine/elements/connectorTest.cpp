@@ -1,6 +1,9 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 
 #include "support/modelTesting.hpp"
+#include "support/panels.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace quibra {
 namespace {
@@ -11,6 +14,83 @@ using testing::SizeIs;
 
 ConnectorRecord recordOf(ModelDriver& app, const std::string& title) {
     return std::get<ConnectorRecord>(app.element<Connector>(title).getElementData().own);
+}
+
+// A long link from the upper left to the lower right.
+ModelDriver editingADiagonalLink() {
+    return editing(
+        {auxiliary("a").at(-0.3, -0.15), auxiliary("b").at(0.3, 0.15), connector("a", "b")});
+}
+
+// On the screen, so far to one side of the middle of the link's curve, where it runs as its chord.
+Point besideTheLink(ModelDriver& app, double offset) {
+    const ConnectorRecord link = recordOf(app, "a>b");
+    const Point along =
+        (link.terminal.point - link.origin.point) / app.element<Connector>("a>b").chord();
+    return app.pointOn("a>b") + Point{along.y, -along.x} * offset;
+}
+
+TEST(Connector, TakesTapsOnItsBandAndNotBesideIt) {
+    auto app = editingADiagonalLink();
+    const double band =
+        app.canvas().coordinates().getScreenDim(0.009) * app.canvas().view().current().scale;
+    const Point wayOff = besideTheLink(app, 100);
+    const Box spanned = app.element<Connector>("a>b").visual().contentBounds();
+    ASSERT_TRUE(spanned.contains(wayOff));
+    for (const Point empty : {wayOff, besideTheLink(app, -1.5 * band)}) {
+        app.tap(empty);
+        app.wait(300ms);
+        EXPECT_EQ(app.canvas().selected(), nullptr);
+    }
+    // Past the drawn line, on the unseen band that makes it easy to tap.
+    app.tap(besideTheLink(app, -0.8 * band));
+    EXPECT_EQ(app.canvas().selected(), &app.element<Connector>("a>b"));
+
+    app.doubleTap(wayOff);
+    app.wait(400ms);
+    EXPECT_FALSE(app.shows("property editor"));
+    openEditor(app, "a");
+    app.doubleTap(besideTheLink(app, 100));
+    app.wait(400ms);
+    EXPECT_FALSE(app.shows("property editor"));
+    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+}
+
+TEST(Connector, LeavesTheCanvasBesideItsLineToTheTools) {
+    auto app = editingADiagonalLink();
+    app.tap(app.toolPoint("auxTool"));
+    const Point empty = besideTheLink(app, 100);
+    app.tap(empty);
+    app.wait(300ms);
+    ASSERT_TRUE(app.has("auxiliary 1"));
+    EXPECT_THAT(app.pointOn("auxiliary 1"), IsAt(empty));
+
+    app.hold(app.centreOf("delete"), 1050ms);
+    ASSERT_EQ(app.canvas().mode(), CanvasMode::ContinuousDelete);
+    app.tap(besideTheLink(app, -100));
+    app.wait(300ms);
+    EXPECT_THAT(app.model().elements(), SizeIs(4));
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connector, TakesNoTapBesideTheLinesOfItsHandles) {
+    // The first handle's line runs up and to the right, far from the curve.
+    auto app = editing({auxiliary("a").at(-0.3, 0), auxiliary("b").at(0.3, 0),
+                        connector("a", "b")
+                            .withJson("straightLine", "false")
+                            .with("startAngle", 45)
+                            .with("handle1LengthF", 0.5)});
+    app.tap(app.pointOn("a>b"));
+    const ConnectorRecord link = recordOf(app, "a>b");
+    const Point start = app.onScreen(link.origin.point);
+    const Point handle =
+        app.onScreen(link.origin.point + direction(45) * app.canvas().coordinates().getScreenDim(
+                                                             0.4 * link.origin.handleLengthF));
+    const Point beside = (start + handle) / 2 + Point{-30, -30};
+    ASSERT_TRUE(Box::around(start, {}).joined(Box::around(handle, {})).contains(beside));
+    app.tap(beside);
+    app.wait(300ms);
+    EXPECT_EQ(app.canvas().selected(), nullptr);
 }
 
 TEST(Connecting, MakesTheOriginAnInput) {
@@ -29,6 +109,24 @@ TEST(Connecting, WorksForAFlickThatSkipsTheCanvas) {
     app.release();
     EXPECT_THAT(app.inputsOf("b"), ElementsAre("a"));
     EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connecting, StaysStraightWhenTheFingerWentStraightToItsTerminal) {
+    // The finger lands far off the line between the centres, so the connector is not straightened.
+    auto app = editing({auxiliary("a").at(0, -0.12), pipe("p").at(0, 0)});
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("a"));
+    app.move(app.onScreen(app.element("p").position() +
+                          Point{app.canvas().coordinates().getScreenDim(0.07), 0}));
+    app.release();
+    app.wait(200ms);
+    ASSERT_THAT(app.inputsOf("p"), ElementsAre("a"));
+    const ConnectorRecord link = recordOf(app, "connector 1");
+    EXPECT_FALSE(link.straightLine);
+    EXPECT_EQ(link.origin.handleLengthF, 0);
+    EXPECT_EQ(link.terminal.handleLengthF, 0);
+    auto& connector = app.element<Connector>("connector 1");
+    EXPECT_THAT(app.onScreen(connector.middleOfCurve()), IsAt(app.onScreen(connector.position())));
 }
 
 TEST(Connecting, RefusesCircularLogicOnceASecond) {
@@ -112,6 +210,52 @@ TEST(Connector, IsStraightenedWithinTheGestureThatIsOneStepOfUndo) {
     EXPECT_EQ(history.size(), 4U);
     app.tap("undo");
     EXPECT_FALSE(recordOf(app, "connector 1").straightLine);
+}
+
+TEST(Connector, AHandleThatASecondFingerTakesOverIsNotLetGo) {
+    auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0),
+                        connector("a", "b")
+                            .withJson("straightLine", "false")
+                            .with("terminalAngle", 120)
+                            .with("endAngle", 120)});
+    app.tap(app.pointOn("a>b"));
+    // The end's handle is brought in line with the two centres, and held there.
+    app.press(app.centreOf("handle"));
+    app.slide(app.pointOn("b") - Point{60, 0});
+    app.press({512, 650}, 1);
+    app.slide({512, 700}, 1);
+    app.release(1);
+    app.release();
+    app.wait(200ms);
+    const ConnectorRecord link = recordOf(app, "a>b");
+    EXPECT_FALSE(link.straightLine);
+    EXPECT_NEAR(std::abs(link.terminal.outlineAngle.value()), 180, 1e-6);
+    EXPECT_TRUE(isSound(app));
+}
+
+TEST(Connector, IsWrittenAsARecordAtEveryStageOfBeingDrawn) {
+    auto app = editing({auxiliary("a")});
+    Connector& unshaped = app.canvas().createConnector();
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("a"));
+    app.slide({700, 600});
+    const Connector& drawn = app.element<Connector>("connector 2");
+    ModelDocument document = app.engine().getModelData();
+    for (const Connector* connector : {&std::as_const(unshaped), &drawn})
+        document.elements.push_back(connector->getElementData());
+    const ConnectorRecord& record = std::get<ConnectorRecord>(document.elements.back().own);
+    EXPECT_EQ(record.origin.element, "a");
+    EXPECT_EQ(record.terminal.element, "");
+
+    // Neither can stand in a file.
+    Random random(1);
+    const CheckedDocument read = readDocument(writeDocument(document), random);
+    EXPECT_TRUE(read.somethingWasDropped);
+    EXPECT_THAT(read.document.elements, SizeIs(1));
+    app.release();
+    unshaped.deleteSelf();
+    app.wait(200ms);
+    EXPECT_TRUE(isSound(app));
 }
 
 TEST(Connector, ShowsThePolarityOfItsSlot) {

@@ -40,12 +40,15 @@ double Connector::chord() const {
     return distance(record_.origin.point, record_.terminal.point);
 }
 
+// One that is still being drawn has no terminal, and until its first move no origin and no curve
+// either. Its record names no element at such an end, so no file can take it for a link.
 ElementRecord Connector::getElementData() const {
     ConnectorRecord own = record_;
-    own.origin.element = origin()->title();
-    own.terminal.element = terminal()->title();
+    for (const auto& [end, node] : {std::pair{&own.origin, origin()}, {&own.terminal, terminal()}})
+        end->element = node ? node->title() : std::string();
     own.midpointF = context().coordinates.getXFYF(position());
-    own.arrivalAngle = angleAt(picture_.points(), picture_.points().size() - 1);
+    if (!picture_.points().empty())
+        own.arrivalAngle = angleAt(picture_.points(), picture_.points().size() - 1);
 
     ElementRecord record = QuibraElement::getElementData();
     record.own = std::move(own);
@@ -159,6 +162,7 @@ void Connector::updatePolarity() {
     const Model& model = context().model;
     const bool hasBothEnds = origin() && terminal();
     const Polarity polarity = hasBothEnds ? terminal()->calcPolarity(*origin()) : Polarity::None;
+    // Also while polarity is hidden, so that a link comes back from its file as it went in.
     record_.color = colorOf(polarity);
 
     const double side = record_.terminal.outlineAngle.value_or(0) + 45 * record_.polaritySide;

@@ -40,14 +40,10 @@ void Connector::snapTo(Node& terminal, Point finger) {
         setStraight();
         return;
     }
+    // A finger that came straight from the origin leaves both handle lengths at 0, and the
+    // connector straight.
     aimEnd(terminal_, getAngle(terminal.position(), finger));
     refresh();
-    // A finger that came straight from the origin has given the curve no body yet.
-    if (record_.origin.handleLengthF == 0) {
-        for (End* end : ends())
-            setHandleLength(*end, 0.3 * chord());
-        redraw();
-    }
 }
 
 void Connector::link() {
