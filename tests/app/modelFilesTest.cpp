@@ -146,7 +146,7 @@ TEST(Import, SortsAndroidCopiesByTheirExtension) {
     app.handOver("notes.txt", modelText("a"));
     app.handOver("File name.qbr", modelText("Own name"));
     EXPECT_THAT(app.alerts(), ElementsAre(incompatible));
-    EXPECT_THAT(app.documents(), ElementsAre(Key("File name.qbr"), Key("plain")));
+    EXPECT_THAT(app.documents(), ElementsAre(Key("File name.qbr")));
     EXPECT_THAT(app.listed(), ElementsAre("File name"));
 }
 
