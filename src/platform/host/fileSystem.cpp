@@ -167,6 +167,11 @@ bool FileSystem::exists(const Path& path) const {
     return isLegal(path) && ::lstat(path.c_str(), &status) == 0;
 }
 
+bool FileSystem::isAbsent(const Path& path) const {
+    struct stat status {};
+    return isLegal(path) && ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 bool FileSystem::isFolder(const Path& path) const {
     struct stat status {};
     return isLegal(path) && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
