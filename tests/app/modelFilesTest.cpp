@@ -317,7 +317,7 @@ TEST(FailingFiles, LoseNoModelAndNoAppDataAtLaunch) {
         int (FaultyFileSystem::*count)() const;
         void (FaultyFileSystem::*fail)(int);
     };
-    for (const auto& [kind, count, fail] :
+    for (const Failure& failure :
          {Failure{"look", &FaultyFileSystem::lookCount, &FaultyFileSystem::failLook},
           Failure{"change", &FaultyFileSystem::changeCount, &FaultyFileSystem::failChange}}) {
         int calls = 0;
@@ -325,21 +325,21 @@ TEST(FailingFiles, LoseNoModelAndNoAppDataAtLaunch) {
             DriverOptions sound = models;
             sound.prepareHost = [&](RecordingHost& host) {
                 launchWithAModel(host);
-                calls = -(host.files().*count)();
+                calls = -(host.files().*failure.count)();
             };
             Driver app(sound);
             app.wait(3s);
-            calls += (app.host().files().*count)();
+            calls += (app.host().files().*failure.count)();
         }
-        ASSERT_GT(calls, 2) << kind;
+        ASSERT_GT(calls, 2) << failure.kind;
         for (int failing = 1; failing <= calls; ++failing) {
-            SCOPED_TRACE(kind + " " + std::to_string(failing));
+            SCOPED_TRACE(failure.kind + " " + std::to_string(failing));
             std::string before;
             DriverOptions options = models;
             options.prepareHost = [&](RecordingHost& host) {
                 launchWithAModel(host);
                 before = FileSystem().read(appDataOf(host)).value();
-                (host.files().*fail)(failing);
+                (host.files().*failure.fail)(failing);
             };
             Driver app(options);
             app.wait(3s);
