@@ -95,6 +95,7 @@ check_launches
 check_import ios
 check_import android
 check_one_window_per_folder
+check_unreachable_window
 check_making_a_model
 check_building_a_model
 check_typing_properties

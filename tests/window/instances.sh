@@ -45,3 +45,25 @@ check_one_window_per_folder() {
     expect "the window after a crash imports" holds "Documents/Handed over 4.qbr" _elements
     stop_app TERM
 }
+
+# A later launch that can't reach the window on its data folder, as from a machine that doesn't
+# share the first one's runtime folder, says so in a dialog and a line, and leaves.
+check_unreachable_window() {
+    XDG_RUNTIME_DIR=/dev/null/runtime start_app
+    expect "the launch is counted" holds Support/appData.json '"sessionCount"'
+    local counted first=$app_pid status=0
+    counted=$(<"$data/Support/appData.json")
+    "$quibra" --data-dir "$data" >"$work/later" 2>&1 &
+    app_pid=$!
+    expect "a dialog says that the window doesn't answer" find_window
+    tap 10 10
+    xdotool key Return
+    expect "closing the dialog ends the later launch" has_ended
+    wait "$app_pid" || status=$?
+    ((status == 1)) && [[ $(wc -l <"$work/later") == 1 ]] && grep -qF "doesn't answer" "$work/later" ||
+        fail "the later launch refuses with one line and status 1, not $status"
+    [[ $(<"$data/Support/appData.json") == "$counted" ]] || fail "the later launch isn't counted"
+    echo "ok: a launch that can't reach the window refuses"
+    app_pid=$first
+    stop_app TERM
+}
