@@ -43,10 +43,11 @@ void runApp(const LaunchOptions& options, const Path& dataFolder, InstanceLink& 
     window.run(runtime);
 }
 
-// Started from a desktop's menu, the app has no standard error that anyone reads.
-int refuse(const std::string& message) {
-    const int status = fail(message);
-    showLaunchFailure(config::appName, "Quibra " + message + ".");
+// Started from a desktop's menu, the app has no standard error that anyone reads, so the user is
+// told in a dialog as well.
+int refuse(const std::string& line, const std::string& sentence) {
+    const int status = fail(line);
+    showLaunchFailure(config::appName, sentence);
     return status;
 }
 
@@ -56,14 +57,18 @@ int launch(const LaunchOptions& options) {
     const Path dataFolder = options.dataFolder.value_or(defaultDataFolder());
     catchStopSignals();
     const Toolkit toolkit(Toolkit::Display::Windows);
-    if (!DesktopHost::prepare(dataFolder))
-        return refuse("can't use " + dataFolder.string() + " as the data folder");
+    const std::string folder = dataFolder.string();
+    if (!DesktopHost::prepare(dataFolder)) {
+        return refuse("can't use " + folder + " as the data folder",
+                      "Quibra can't use " + folder + " as its data folder.");
+    }
     // The process that has the data folder takes the file in, and this one leaves it alone.
     InstanceLink link(dataFolder);
     if (link.isTaken()) {
         return link.handOver(options.file)
                    ? EXIT_SUCCESS
-                   : refuse("that uses " + dataFolder.string() + " doesn't answer");
+                   : refuse("the Quibra that uses " + folder + " doesn't answer",
+                            "The Quibra that uses " + folder + " doesn't answer.");
     }
     runApp(options, dataFolder, link);
     return EXIT_SUCCESS;

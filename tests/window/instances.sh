@@ -60,7 +60,7 @@ check_unreachable_window() {
     xdotool key Return
     expect "closing the dialog ends the later launch" has_ended
     wait "$app_pid" || status=$?
-    ((status == 1)) && [[ $(wc -l <"$work/later") == 1 ]] && grep -qF "doesn't answer" "$work/later" ||
+    ((status == 1)) && [[ $(wc -l <"$work/later") == 1 ]] && grep -qF "the Quibra that uses $data doesn't answer" "$work/later" ||
         fail "the later launch refuses with one line and status 1, not $status"
     [[ $(<"$data/Support/appData.json") == "$counted" ]] || fail "the later launch isn't counted"
     echo "ok: a launch that can't reach the window refuses"

@@ -169,7 +169,8 @@ bool FileSystem::exists(const Path& path) const {
 
 bool FileSystem::isAbsent(const Path& path) const {
     struct stat status {};
-    return isLegal(path) && ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+    return isLegal(path) && ::lstat(path.c_str(), &status) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool FileSystem::isFolder(const Path& path) const {
