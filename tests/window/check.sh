@@ -5,6 +5,7 @@ set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/building.sh"
+source "$(dirname "$0")/failingCalls.sh"
 source "$(dirname "$0")/firstRun.sh"
 source "$(dirname "$0")/instances.sh"
 source "$(dirname "$0")/typing.sh"
@@ -96,6 +97,7 @@ check_import ios
 check_import android
 check_one_window_per_folder
 check_unreachable_window
+check_failing_calls
 check_making_a_model
 check_building_a_model
 check_typing_properties
