@@ -43,21 +43,33 @@ void runApp(const LaunchOptions& options, const Path& dataFolder, InstanceLink& 
     window.run(runtime);
 }
 
+// Started from a desktop's menu, the app has no standard error that anyone reads, so the user is
+// told in a dialog as well.
+int refuse(const std::string& line, const std::string& sentence) {
+    const int status = fail(line);
+    showLaunchFailure(config::appName, sentence);
+    return status;
+}
+
 int launch(const LaunchOptions& options) {
     if (options.file && !DesktopHost::canHandOver(*options.file))
         return fail("can't read " + options.file->string() + " as a model file");
     const Path dataFolder = options.dataFolder.value_or(defaultDataFolder());
     catchStopSignals();
     const Toolkit toolkit(Toolkit::Display::Windows);
+    const std::string folder = dataFolder.string();
+    if (!DesktopHost::prepare(dataFolder)) {
+        return refuse("can't use " + folder + " as the data folder",
+                      "Quibra can't use " + folder + " as its data folder.");
+    }
     // The process that has the data folder takes the file in, and this one leaves it alone.
     InstanceLink link(dataFolder);
     if (link.isTaken()) {
         return link.handOver(options.file)
                    ? EXIT_SUCCESS
-                   : fail("the Quibra that uses " + dataFolder.string() + " doesn't answer");
+                   : refuse("the Quibra that uses " + folder + " doesn't answer",
+                            "The Quibra that uses " + folder + " doesn't answer.");
     }
-    if (!DesktopHost::prepare(dataFolder))
-        return fail("can't use " + dataFolder.string() + " as the data folder");
     runApp(options, dataFolder, link);
     return EXIT_SUCCESS;
 }

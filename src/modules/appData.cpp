@@ -33,7 +33,9 @@ const char* keyOf(AppFlag flag) {
 AppData::AppData(FileSystem& files, const Path& supportFolder)
     : files_(files), path_(supportFolder / "appData.json"),
       currentData_(std::make_unique<Json>(Json::object())) {
-    if (auto stored = loadJSONData(files_, path_); stored && stored->is_object())
+    const std::optional<std::string> text = files_.read(path_);
+    isKept_ = !text && !files_.isAbsent(path_);
+    if (auto stored = text ? decodeJSON(*text) : std::nullopt; stored && stored->is_object())
         *currentData_ = std::move(*stored);
     (*currentData_)[sessionCountKey] = sessionCount() + 1;
     saveData();
@@ -78,7 +80,8 @@ void AppData::setAppVersionNo(double version) {
 }
 
 void AppData::saveData() {
-    saveJSONData(files_, *currentData_, path_);
+    if (!isKept_)
+        saveJSONData(files_, *currentData_, path_);
 }
 
 } // namespace quibra

@@ -20,7 +20,9 @@ enum class AppFlag {
     FirstTimeHelp,
 };
 
-// Every change is saved at once. When that fails, it holds in memory until the app ends.
+// Every change is saved at once. When that fails, it holds in memory until the app ends. A file
+// that is there but can't be read is never written: the app starts afresh, and its changes hold in
+// memory only, so that what the file holds is still there at the next launch.
 class AppData {
 public:
     AppData(FileSystem& files, const Path& supportFolder);
@@ -43,6 +45,7 @@ private:
     FileSystem& files_;
     Path path_;
     std::unique_ptr<Json> currentData_;
+    bool isKept_ = false; // the file that could not be read
 };
 
 } // namespace quibra

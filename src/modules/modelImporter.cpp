@@ -128,10 +128,13 @@ void ModelImporter::copyContent(const std::string& url) {
 
 void ModelImporter::takeCopy(const std::string& fileName) {
     const auto copy = host_.files().confined(host_.documentsFolder(), fileName);
-    if (!copy || !getExtension(fileName))
+    if (!copy)
         return;
     const auto name = modelNameOf(fileName);
-    if (!name) {
+    // Of a file without an extension nobody is told, but its copy goes all the same.
+    if (!getExtension(fileName)) {
+        host_.files().remove(*copy);
+    } else if (!name) {
         host_.showAlert(incompatibleFile, {});
         host_.files().remove(*copy);
     } else if (isValidModelName(*name)) {

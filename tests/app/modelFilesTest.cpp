@@ -3,6 +3,7 @@
 #include "support/libraryDriver.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace quibra {
 namespace {
@@ -146,7 +147,7 @@ TEST(Import, SortsAndroidCopiesByTheirExtension) {
     app.handOver("notes.txt", modelText("a"));
     app.handOver("File name.qbr", modelText("Own name"));
     EXPECT_THAT(app.alerts(), ElementsAre(incompatible));
-    EXPECT_THAT(app.documents(), ElementsAre(Key("File name.qbr"), Key("plain")));
+    EXPECT_THAT(app.documents(), ElementsAre(Key("File name.qbr")));
     EXPECT_THAT(app.listed(), ElementsAre("File name"));
 }
 
@@ -286,6 +287,95 @@ TEST(FailingWrites, LoseNoModelAndAreToldAtEveryPointOfEveryOperation) {
             EXPECT_EQ(inbox(app).contains("a.qbr"), operation.endsByTidying);
         }
     }
+}
+
+} // namespace
+} // namespace quibra
+
+namespace quibra {
+namespace {
+
+Path appDataOf(RecordingHost& host) {
+    return host.supportFolder() / "appData.json";
+}
+
+// Whether the app data after a launch is that from before, counted once more or not at all.
+bool keeps(const std::string& before, const std::optional<std::string>& after) {
+    if (!after)
+        return false;
+    Json counted = Json::parse(before);
+    counted["sessionCount"] = counted["sessionCount"].get<int>() + 1;
+    return *after == before || Json::parse(*after) == counted;
+}
+
+// As on an I/O error: each read, listing and question about a file fails in turn, and each change,
+// at a launch that is handed a model too.
+TEST(FailingFiles, LoseNoModelAndNoAppDataAtLaunch) {
+    const DriverOptions models = withModels({"a", "b"});
+    struct Failure {
+        std::string kind;
+        int (FaultyFileSystem::*count)() const;
+        void (FaultyFileSystem::*fail)(int);
+    };
+    for (const Failure& failure :
+         {Failure{"look", &FaultyFileSystem::lookCount, &FaultyFileSystem::failLook},
+          Failure{"change", &FaultyFileSystem::changeCount, &FaultyFileSystem::failChange}}) {
+        int calls = 0;
+        {
+            DriverOptions sound = models;
+            sound.prepareHost = [&](RecordingHost& host) {
+                launchWithAModel(host);
+                calls = -(host.files().*failure.count)();
+            };
+            Driver app(sound);
+            app.wait(3s);
+            calls += (app.host().files().*failure.count)();
+        }
+        ASSERT_GT(calls, 2) << failure.kind;
+        for (int failing = 1; failing <= calls; ++failing) {
+            SCOPED_TRACE(failure.kind + " " + std::to_string(failing));
+            std::string before;
+            DriverOptions options = models;
+            options.prepareHost = [&](RecordingHost& host) {
+                launchWithAModel(host);
+                before = FileSystem().read(appDataOf(host)).value();
+                (host.files().*failure.fail)(failing);
+            };
+            Driver app(options);
+            app.wait(3s);
+            // A launch that could not read the app data counts as a first one, and adds the
+            // samples.
+            EXPECT_THAT(filesIn(app.host().documentsFolder()), IsSupersetOf(models.documents));
+            EXPECT_TRUE(keeps(before, FileSystem().read(appDataOf(app.host()))));
+            EXPECT_FALSE(FileSystem().exists(app.host().supportFolder() / "errorLog.json"));
+        }
+    }
+}
+
+TEST(FailingLooks, LoseNoModelAndNoAppDataInUse) {
+    int allLooks = 0;
+    for (const Operation& operation : operations) {
+        const DriverOptions options = withModels({"a", "b"}, operation.os);
+        LibraryDriver sound(options);
+        const std::string appData = FileSystem().read(appDataOf(sound.host())).value();
+        const int before = sound.host().files().lookCount();
+        operation.perform(sound);
+        const int looks = sound.host().files().lookCount() - before;
+        allLooks += looks;
+
+        for (int failing = 1; failing <= looks; ++failing) {
+            SCOPED_TRACE(operation.name + ", look " + std::to_string(failing));
+            LibraryDriver app(options);
+            app.host().files().failLook(failing);
+            operation.perform(app);
+            app.wait(1s);
+            const Files documents = app.documents();
+            EXPECT_THAT(documents, AnyOf(sound.documents(), options.documents));
+            EXPECT_EQ(FileSystem().read(appDataOf(app.host())), appData);
+            EXPECT_FALSE(FileSystem().exists(app.host().supportFolder() / "errorLog.json"));
+        }
+    }
+    EXPECT_GT(allLooks, 10);
 }
 
 } // namespace

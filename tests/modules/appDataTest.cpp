@@ -43,6 +43,28 @@ TEST_F(AppDataFile, AnUnusableOneCountsAsAFirstLaunch) {
     }
 }
 
+// As on an I/O error. The app starts afresh, but the terms, tours and answers are there again at
+// the next launch.
+TEST_F(AppDataFile, OneThatCannotBeReadIsLeftAsItIs) {
+    const std::string stored = R"({"sessionCount":4,"termsAgreed":true})";
+    // The read fails; or, where there is no file, the look at whether there is one.
+    for (const auto& [text, failing] :
+         {std::pair{std::optional(stored), 1}, std::pair{std::optional<std::string>(), 2}}) {
+        files.remove(path);
+        if (text)
+            files.write(path, *text);
+        files.failLook(failing);
+        AppData data = launch();
+        EXPECT_EQ(data.sessionCount(), 1);
+        EXPECT_FALSE(data.isSet(AppFlag::TermsAgreed));
+        data.set(AppFlag::WelcomeDone);
+        EXPECT_TRUE(data.isSet(AppFlag::WelcomeDone));
+        EXPECT_EQ(files.read(path), text);
+    }
+    files.write(path, stored);
+    EXPECT_EQ(launch().sessionCount(), 5);
+}
+
 TEST_F(AppDataFile, AChangeThatCannotBeSavedHoldsAndGoesWithTheNextSave) {
     AppData data = launch();
     files.failChange(1);

@@ -5,6 +5,7 @@ set -euo pipefail
 quibra=$1
 source "$(dirname "$0")/harness.sh"
 source "$(dirname "$0")/building.sh"
+source "$(dirname "$0")/failingCalls.sh"
 source "$(dirname "$0")/firstRun.sh"
 source "$(dirname "$0")/instances.sh"
 source "$(dirname "$0")/typing.sh"
@@ -21,8 +22,25 @@ refuses() {
 check_bad_input() {
     refuses "unknown option" --zoom
     refuses "can't read" "$work/missing.qbr"
-    refuses "data folder" --data-dir /dev/null/quibra
     DISPLAY= refuses "no usable display"
+}
+
+# Started from a desktop's menu, nobody would read the line, so a dialog says it too.
+check_unusable_data_folder() {
+    "$quibra" --data-dir /dev/null/quibra >"$work/output" 2>&1 &
+    app_pid=$!
+    expect "a dialog tells of an unusable data folder" find_window
+    sleep 0.5
+    tap 10 10
+    xdotool key Return
+    expect "closing the dialog ends the app" has_ended
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    ((status == 1)) && [[ $(wc -l <"$work/output") == 1 ]] &&
+        grep -qF "can't use /dev/null/quibra as the data folder" "$work/output" ||
+        fail "it refuses with one line and status 1, not $status"
+    echo "ok: it refuses an unusable data folder in a dialog and in one line"
 }
 
 check_launches() {
@@ -73,10 +91,13 @@ check_making_a_model() {
 }
 
 check_bad_input
+check_unusable_data_folder
 check_launches
 check_import ios
 check_import android
 check_one_window_per_folder
+check_unreachable_window
+check_failing_calls
 check_making_a_model
 check_building_a_model
 check_dropping_a_pipe

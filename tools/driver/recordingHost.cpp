@@ -16,6 +16,30 @@ Request takeOldest(std::deque<Request>& open) {
 
 } // namespace
 
+std::optional<std::string> FaultyFileSystem::read(const Path& path) const {
+    return allowsLook() ? FileSystem::read(path) : std::nullopt;
+}
+
+std::vector<FileSystem::Entry> FaultyFileSystem::list(const Path& folder) const {
+    return allowsLook() ? FileSystem::list(folder) : std::vector<Entry>();
+}
+
+bool FaultyFileSystem::exists(const Path& path) const {
+    return allowsLook() && FileSystem::exists(path);
+}
+
+bool FaultyFileSystem::isAbsent(const Path& path) const {
+    return allowsLook() && FileSystem::isAbsent(path);
+}
+
+bool FaultyFileSystem::isFolder(const Path& path) const {
+    return allowsLook() && FileSystem::isFolder(path);
+}
+
+std::optional<Path> FaultyFileSystem::confined(const Path& folder, const Path& relative) const {
+    return allowsLook() ? FileSystem::confined(folder, relative) : std::nullopt;
+}
+
 bool FaultyFileSystem::write(const Path& path, std::string_view bytes) {
     return allowsChange() && FileSystem::write(path, bytes);
 }
@@ -31,6 +55,10 @@ bool FaultyFileSystem::remove(const Path& path) {
 bool FaultyFileSystem::allowsChange() {
     changing.emit();
     return ++changeCount_ != failingChange_ && !failAll_;
+}
+
+bool FaultyFileSystem::allowsLook() const {
+    return ++lookCount_ != failingLook_;
 }
 
 RecordingHost::RecordingHost(SystemInfo system, Path dataFolder)

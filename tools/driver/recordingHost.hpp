@@ -9,7 +9,9 @@
 
 namespace quibra {
 
-// Real files, whose changing operations (write, create and remove) can be made to fail.
+// Real files, whose operations can be made to fail: those that change something (write, create and
+// remove), and the looks (a read, a listing, a question about a path), which fail as they would on
+// an I/O error.
 class FaultyFileSystem : public FileSystem {
 public:
     // Fails the n-th changing operation from now, counted from 1, and no other.
@@ -21,13 +23,27 @@ public:
     // Raised just before each changing operation.
     Signal<> changing;
 
+    // Fails the n-th look from now, counted from 1, and no other.
+    void failLook(int nth) { failingLook_ = lookCount_ + nth; }
+    int lookCount() const { return lookCount_; }
+
+    std::optional<std::string> read(const Path& path) const override;
+    std::vector<Entry> list(const Path& folder) const override;
+    bool exists(const Path& path) const override;
+    bool isAbsent(const Path& path) const override;
+    bool isFolder(const Path& path) const override;
+    std::optional<Path> confined(const Path& folder, const Path& relative) const override;
+
     bool write(const Path& path, std::string_view bytes) override;
     bool create(const Path& path, std::string_view bytes) override;
     bool remove(const Path& path) override;
 
 private:
     bool allowsChange();
+    bool allowsLook() const;
 
+    mutable int lookCount_ = 0;
+    mutable int failingLook_ = 0;
     int changeCount_ = 0;
     int failingChange_ = 0;
     bool failAll_ = false;

@@ -103,9 +103,11 @@ std::optional<Path> writeDraft(const Path& folder, std::string_view bytes) {
     }
 }
 
+// A file that is replaced keeps its mode. Anything else gets the mode of a new file, not the mode
+// of whatever a link in its place led to.
 bool replaceWith(const Path& draft, const Path& path) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0)
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::chmod(draft.c_str(), old.st_mode & ACCESSPERMS);
     return std::rename(draft.c_str(), path.c_str()) == 0;
 }
@@ -163,6 +165,12 @@ std::vector<FileSystem::Entry> FileSystem::list(const Path& folder) const {
 bool FileSystem::exists(const Path& path) const {
     struct stat status {};
     return isLegal(path) && ::lstat(path.c_str(), &status) == 0;
+}
+
+bool FileSystem::isAbsent(const Path& path) const {
+    struct stat status {};
+    return isLegal(path) && ::lstat(path.c_str(), &status) != 0 &&
+           (errno == ENOENT || errno == ENOTDIR);
 }
 
 bool FileSystem::isFolder(const Path& path) const {

@@ -1,5 +1,5 @@
-// The device's file storage. Expected failures are return values. Tests override the operations
-// that change something, to make them fail.
+// The device's file storage. Expected failures are return values, and nothing throws. Tests
+// override the operations, to make them fail.
 #pragma once
 
 #include <ctime>
@@ -28,15 +28,18 @@ public:
     virtual ~FileSystem() = default;
 
     // Nothing for what is not a regular file, or is too large.
-    std::optional<std::string> read(const Path& path) const;
+    virtual std::optional<std::string> read(const Path& path) const;
     // Sorted by name.
-    std::vector<Entry> list(const Path& folder) const;
-    bool exists(const Path& path) const;
+    virtual std::vector<Entry> list(const Path& folder) const;
+    // False also where that can't be told.
+    virtual bool exists(const Path& path) const;
+    // Whether nothing lies there, for certain.
+    virtual bool isAbsent(const Path& path) const;
     // A folder, or a link to one.
-    bool isFolder(const Path& path) const;
+    virtual bool isFolder(const Path& path) const;
     // The plain path of what lies in or below a folder by a relative way. Nothing for a link, or
     // for a way that leaves the folder by "..", by a link or by being absolute.
-    std::optional<Path> confined(const Path& folder, const Path& relative) const;
+    virtual std::optional<Path> confined(const Path& folder, const Path& relative) const;
 
     // Writes beside the file, flushes to disk, then renames: a failure at any point leaves the old
     // file whole.

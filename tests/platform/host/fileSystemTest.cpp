@@ -58,6 +58,21 @@ TEST_F(Files, AreReplacedWholeUnderEvenTheLongestName) {
     EXPECT_THAT(names(), ElementsAre(name));
 }
 
+// The link is replaced; what it led to keeps its mode and its bytes.
+TEST_F(Files, AFileThatReplacesALinkGetsTheModeOfANewFile) {
+    ASSERT_TRUE(files.write(folder / "new.json", "new"));
+    for (const Path& target : {Path("/dev/zero"), folder / "target"}) {
+        files.write(folder / "target", "target");
+        permissions(folder / "target", std::filesystem::perms{0666});
+        std::filesystem::remove(model);
+        std::filesystem::create_symlink(target, model);
+        ASSERT_TRUE(files.write(model, "mine"));
+        EXPECT_FALSE(is_symlink(symlink_status(model)));
+        EXPECT_EQ(status(model).permissions(), status(folder / "new.json").permissions());
+        EXPECT_EQ(files.read(folder / "target"), "target");
+    }
+}
+
 TEST_F(Files, ADiskThatFillsInMidWriteLeavesTheOldFileAndNoLitter) {
     files.write(model, "old");
     const std::string large(5000, 'x');

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
 #include <unistd.h>
@@ -22,8 +23,22 @@ std::string fileUrl(const Path& file) {
     return urlEncodeSimple("file://" + file.string());
 }
 
+// The path as it stands where the working folder can't be told.
+Path wholePath(const Path& path) {
+    std::error_code error;
+    Path whole = std::filesystem::absolute(path, error);
+    return error ? path : whole;
+}
+
+// The path as it stands where a folder on the way can't be looked at.
+Path plain(const Path& path) {
+    std::error_code error;
+    Path resolved = std::filesystem::weakly_canonical(path, error);
+    return error ? path.lexically_normal() : resolved;
+}
+
 std::string contentUrl(const Path& file) {
-    return std::string(contentScheme) + urlEncode(std::filesystem::absolute(file).string());
+    return std::string(contentScheme) + urlEncode(wholePath(file).string());
 }
 
 std::optional<Path> fileBehind(const std::string& url) {
@@ -38,6 +53,12 @@ std::optional<Path> fileBehind(const std::string& url) {
 Path defaultDataFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return Path(QFile::encodeName(data).toStdString()) / "quibra";
+}
+
+void showLaunchFailure(std::string_view title, const std::string& message) {
+    QMessageBox::critical(nullptr,
+                          QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                          QString::fromStdString(message));
 }
 
 SystemInfo simulatedSystem(Os os) {
@@ -63,8 +84,7 @@ bool DesktopHost::canHandOver(const Path& file) {
 }
 
 DesktopHost::DesktopHost(const Path& dataFolder, Os os, Dialogs& dialogs)
-    : dataFolder_(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
-      system_(simulatedSystem(os)), dialogs_(dialogs) {
+    : dataFolder_(plain(wholePath(dataFolder))), system_(simulatedSystem(os)), dialogs_(dialogs) {
     for (const Path& folder : {dataFolder_ / documentsName, dataFolder_ / supportName})
         files_.sweepDrafts(folder);
 }

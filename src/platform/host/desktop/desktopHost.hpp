@@ -10,6 +10,10 @@ namespace quibra {
 // "quibra" in the user's data directory.
 Path defaultDataFolder();
 
+// Tells the user in a dialog of a failure that keeps the app from starting, and waits until the
+// dialog is closed. The toolkit must have started with windows.
+void showLaunchFailure(std::string_view title, const std::string& message);
+
 // What the host plays for each device: a current version of its system, whatever the machine runs,
 // so that the app acts and reports alike on every machine.
 SystemInfo simulatedSystem(Os os);

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,6 +27,8 @@ constexpr qint64 longestMessage = openCommand.size() + PATH_MAX;
 constexpr int connectAttempts = 50;
 constexpr auto betweenAttempts = std::chrono::milliseconds(100);
 constexpr int answerMs = 5000;
+// Within the data folder. It holds the way to the socket of the process that has the folder.
+constexpr std::string_view lockName = "Support/instance.lock";
 
 bool isPrivate(const Path& folder) {
     struct stat status {};
@@ -75,8 +78,11 @@ std::optional<Path> privateSocketFolder(const Path& parent) {
 
 std::optional<Path> privateSocketFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const bool hasRuntime = runtime && Path(runtime).is_absolute();
-    return privateSocketFolder(hasRuntime ? Path(runtime) : std::filesystem::temp_directory_path());
+    if (runtime && Path(runtime).is_absolute())
+        return privateSocketFolder(Path(runtime));
+    std::error_code error;
+    const Path temporary = std::filesystem::temp_directory_path(error);
+    return privateSocketFolder(error ? Path("/tmp") : temporary);
 }
 
 class InstanceLink::Listener {
@@ -127,19 +133,28 @@ private:
 };
 
 InstanceLink::InstanceLink(const Path& dataFolder, const std::optional<Path>& socketFolder) {
-    if (!socketFolder)
-        return;
-    const std::string key = keyOf(dataFolder);
-    // The lock ends with its process, however that ends.
-    lock_ = ::open((*socketFolder / (key + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // The lock lies in the folder itself, so that every process on it meets the lock, whatever
+    // machine it runs on and wherever its own sockets lie. It ends with its process, however that
+    // ends.
+    lock_ = ::open((dataFolder / lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_ < 0)
         return;
-    const bool isFirst = ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
-    if (!isFirst && errno != EWOULDBLOCK)
-        return; // a file system without locks
-    socketPath_ = *socketFolder / key;
-    if (isFirst)
+    if (::flock(lock_, LOCK_EX | LOCK_NB) != 0) {
+        isTaken_ = errno == EWOULDBLOCK; // or else a file system without locks
+        return;
+    }
+    // Where the last process on the folder listened means nothing now.
+    if (::ftruncate(lock_, 0) != 0)
+        return;
+    if (socketFolder) {
+        socketPath_ = *socketFolder / keyOf(dataFolder);
         listener_ = std::make_unique<Listener>(*this, *socketPath_);
+    }
+    // Only once it listens, so that a later process that finds the way finds an answer. An empty
+    // way tells that there is none.
+    const std::string way = socketPath_.value_or(Path()).native() + '\n';
+    if (::pwrite(lock_, way.data(), way.size(), 0) != static_cast<ssize_t>(way.size()))
+        socketPath_.reset();
 }
 
 InstanceLink::~InstanceLink() {
@@ -149,20 +164,43 @@ InstanceLink::~InstanceLink() {
 }
 
 bool InstanceLink::isTaken() const {
-    return socketPath_ && !listener_;
+    return isTaken_;
+}
+
+std::optional<Path> InstanceLink::socketPath() const {
+    if (!isTaken_)
+        return socketPath_;
+    const std::optional<Path> way = wayInLock();
+    return way && !way->empty() ? way : std::nullopt;
+}
+
+std::optional<Path> InstanceLink::wayInLock() const {
+    std::array<char, PATH_MAX + 1> way{};
+    const ssize_t size = ::pread(lock_, way.data(), way.size(), 0);
+    // A process that has just taken the folder may not have written the whole way yet.
+    if (size < 1 || way.at(size - 1) != '\n')
+        return std::nullopt;
+    return Path(std::string(way.data(), size - 1));
 }
 
 bool InstanceLink::handOver(const std::optional<Path>& file) const {
     if (!isTaken())
         return false;
+    std::error_code error;
     const std::string message =
-        file ? std::string(openCommand) + std::filesystem::absolute(*file).native()
+        file ? std::string(openCommand) + std::filesystem::absolute(*file, error).native()
              : std::string(showCommand);
+    if (error)
+        return false;
     QLocalSocket socket;
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
-        socket.connectToServer(QString::fromStdString(socketPath_->native()));
-        if (socket.waitForConnected(answerMs))
-            break;
+        if (const std::optional<Path> way = wayInLock()) {
+            if (way->empty())
+                return false; // it listens nowhere
+            socket.connectToServer(QString::fromStdString(way->native()));
+            if (socket.waitForConnected(answerMs))
+                break;
+        }
         std::this_thread::sleep_for(betweenAttempts);
     }
     if (socket.state() != QLocalSocket::ConnectedState)

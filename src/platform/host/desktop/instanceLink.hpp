@@ -18,9 +18,11 @@ std::optional<Path> privateSocketFolder();
 
 class InstanceLink {
 public:
-    // Claims the data folder for this process, unless another process has it. Without a private
-    // socket folder every process has its folder to itself, as if there were no link. The toolkit
-    // must have started.
+    // Claims the data folder for this process, unless another process has it, by a lock in the
+    // folder's Support, which must be there. The process that has the folder listens in its
+    // private socket folder, and the lock tells later processes where. Without a socket folder it
+    // does not listen, and a later process on the folder can't hand over. Where the folder's file
+    // system has no locks, every process has the folder to itself. The toolkit must have started.
     explicit InstanceLink(const Path& dataFolder,
                           const std::optional<Path>& socketFolder = privateSocketFolder());
     ~InstanceLink();
@@ -30,8 +32,8 @@ public:
     // Asks the process that has the folder to open a file, or with none to come to the front.
     // False when it doesn't answer.
     bool handOver(const std::optional<Path>& file) const;
-    // Where the process that has the folder listens.
-    std::optional<Path> socketPath() const { return socketPath_; }
+    // Where the process that has the folder listens, as far as it has said so yet.
+    std::optional<Path> socketPath() const;
 
     // Raised in the process that has the folder, while its event loop runs. A file is handed only
     // if it is a regular one, which the user may read.
@@ -41,7 +43,11 @@ public:
 private:
     class Listener;
 
-    std::optional<Path> socketPath_;
+    // The line that the process that has the folder wrote into the lock, once it is whole.
+    std::optional<Path> wayInLock() const;
+
+    std::optional<Path> socketPath_; // while this process listens
+    bool isTaken_ = false;
     int lock_ = -1;
     std::unique_ptr<Listener> listener_;
 };

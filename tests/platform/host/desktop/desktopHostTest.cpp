@@ -56,6 +56,16 @@ TEST_F(DesktopHostTest, RefusesADataFolderThatCannotBeMade) {
     EXPECT_FALSE(DesktopHost::prepare(write(home.path() / "file", "")));
 }
 
+// As when a folder on the way gives an I/O error between the check of the folder and the start.
+TEST_F(DesktopHostTest, StartsWhereAFolderOnTheWayCannotBeLookedAt) {
+    std::filesystem::create_symlink("loop", home.path() / "loop");
+    for (const Path& folder : {home.path() / "loop/data", home.path() / std::string(5000, 'a')}) {
+        const DesktopHost host(folder, Os::Android, dialogs);
+        EXPECT_EQ(host.documentsFolder(), folder / "Documents");
+        EXPECT_EQ(host.supportFolder(), folder / "Support");
+    }
+}
+
 TEST_F(DesktopHostTest, PlaysTheSameSystemOnEveryMachine) {
     for (const auto& [host, system] :
          {std::pair<DesktopHost&, std::string>{ios, "ios 18.6"}, {android, "android 15"}}) {

@@ -1,6 +1,7 @@
 #include "platform/host/desktop/instanceLink.hpp"
 
 #include "driver/temporaryFolder.hpp"
+#include "platform/host/desktop/desktopHost.hpp"
 
 #include <QLocalSocket>
 #include <QTest>
@@ -41,6 +42,7 @@ protected:
     TemporaryFolder sockets;
     TemporaryFolder data;
     TemporaryFolder home;
+    const bool isPrepared = DesktopHost::prepare(data.path()) && DesktopHost::prepare(home.path());
     FileSystem files;
     const Path model = home.path() / "a b.qbr";
     const Scope listening;
@@ -62,6 +64,19 @@ TEST_F(InstanceLinkTest, ALaterProcessOnTheSameFolderHandsOverToTheFirst) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontCalls == 2; }));
     EXPECT_THAT(handed, ElementsAre(model));
     EXPECT_EQ(files.read(model), "mine");
+}
+
+// As when the home folder is shared by two machines, or one launch has no runtime folder.
+TEST_F(InstanceLinkTest, ALaterProcessFindsTheFirstWhereverItsOwnSocketsLie) {
+    const TemporaryFolder elsewhere;
+    for (const std::optional<Path>& socketFolder :
+         {privateSocketFolder(elsewhere.path()), std::optional<Path>()}) {
+        const InstanceLink later(data.path(), socketFolder);
+        ASSERT_TRUE(later.isTaken());
+        EXPECT_EQ(later.socketPath(), first.socketPath());
+        EXPECT_TRUE(later.handOver(model));
+    }
+    ASSERT_TRUE(awaitHanded(2));
 }
 
 TEST_F(InstanceLinkTest, ActsOnNothingButAWholeMessageThatNamesAReadableRegularFile) {
@@ -106,10 +121,14 @@ TEST_F(InstanceLinkTest, NeedsAFolderThatOnlyThisUserCanReach) {
     std::filesystem::create_directory_symlink(privateSocketFolder(home.path()).value(), folder);
     EXPECT_EQ(privateSocketFolder(parent.path()), std::nullopt);
 
-    // Without a private folder every process is on its own.
-    const InstanceLink alone(data.path(), std::nullopt);
+    // Without a private folder the first process has the folder all the same, but can't be
+    // reached: a later one leaves.
+    const InstanceLink alone(home.path(), std::nullopt);
     EXPECT_FALSE(alone.isTaken());
     EXPECT_FALSE(alone.handOver(model));
+    const InstanceLink later(home.path(), privateSocketFolder(sockets.path()));
+    EXPECT_TRUE(later.isTaken());
+    EXPECT_FALSE(later.handOver(model));
     EXPECT_THAT(handed, IsEmpty());
 }
 
