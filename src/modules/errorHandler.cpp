@@ -70,7 +70,10 @@ void ErrorHandler::tryClearLogs() {
 }
 
 void ErrorHandler::loadSavedLogs() {
-    const std::optional<Json> saved = loadJSONData(runtime_.host.files(), path_);
+    const FileSystem& files = runtime_.host.files();
+    const std::optional<std::string> text = files.read(path_);
+    isKept_ = !text && !files.isAbsent(path_);
+    const std::optional<Json> saved = text ? decodeJSON(*text) : std::nullopt;
     if (!saved || !saved->is_object())
         return;
     if (saved->size() > mostSavedReports) {
@@ -86,6 +89,8 @@ void ErrorHandler::loadSavedLogs() {
 }
 
 void ErrorHandler::saveLogs() {
+    if (isKept_)
+        return;
     saveJSONData(runtime_.host.files(), logs_, path_);
 }
 

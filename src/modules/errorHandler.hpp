@@ -31,6 +31,8 @@ private:
     const ReportService& service_;
     Path path_;
     std::map<std::string, std::string> logs_; // text by title
+    // The log could not be read, so it may hold reports not yet sent: this process leaves it be.
+    bool isKept_ = false;
 };
 
 } // namespace quibra

@@ -99,5 +99,20 @@ TEST_F(ErrorReports, AreDroppedAtLaunchWhenMoreThanTenOrUnreadable) {
     EXPECT_THAT(rig.host().posts, SizeIs(10));
 }
 
+TEST_F(ErrorReports, ALogThatCannotBeReadIsLeftAsItIs) {
+    const std::string unsent = R"({"an earlier error":"its text"})";
+    rig.host().files().write(logPath(), unsent);
+    rig.host().files().failLook(1);
+    launch();
+    fail("a later error");
+    EXPECT_THAT(rig.host().posts, SizeIs(1));
+    answer(201);
+    rig.wait(6s);
+    EXPECT_EQ(logText(), unsent);
+
+    launch();
+    EXPECT_THAT(rig.host().posts, SizeIs(2));
+}
+
 } // namespace
 } // namespace quibra
