@@ -1,0 +1,94 @@
+#include "platform/physics/bulkPressure.hpp"
+
+#include "platform/physics/ramp.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quibra {
+namespace {
+
+// A patch is this wide and high, and holds about 30 particles at rest.
+constexpr double patchInRadii = 8;
+// The room of one particle in liquid at rest.
+constexpr double restAreaInRadii = 2;
+// Below this share of the density at rest, the crowding of neighbours alone shapes the liquid.
+constexpr float looseness = 1.15F;
+// The share of a patch by which an excess of the whole density at rest pushes in one substep.
+constexpr float stiffness = 0.3F;
+// Liquid crammed under a lid has nowhere to go, and a harder push would only make it boil.
+constexpr float excessLimit = 1;
+// A pipe in flood carries liquid packed tighter than at rest, and a stream falls in fast: liquid
+// that flies faster than the first of these, in points per second, yields less to the push, and
+// none at the second.
+constexpr float calmSpeed = 200;
+constexpr float rushingSpeed = 400;
+// A liquid strewn this far and wide is measured in larger patches.
+constexpr std::size_t mostNodes = std::size_t{1} << 22;
+// The particles move less than a patch in a step, so a margin of two keeps them on the nodes.
+constexpr double margin = 2;
+
+} // namespace
+
+BulkPressure::BulkPressure(double radius) : radius_(radius) {}
+
+void BulkPressure::place(std::span<const Particle> particles, const Box& bounds) {
+    double patch = patchInRadii * radius_;
+    const auto nodesAlong = [&](double length) {
+        return static_cast<std::size_t>(std::ceil(length / patch + 2 * margin)) + 2;
+    };
+    while (nodesAlong(bounds.width()) * nodesAlong(bounds.height()) > mostNodes)
+        patch *= 2;
+    patchSize_ = static_cast<float>(patch);
+    nodeShare_ = static_cast<float>(restAreaInRadii * radius_ * radius_ / (patch * patch));
+    columns_ = nodesAlong(bounds.width());
+    rows_ = nodesAlong(bounds.height());
+    const Point corner{bounds.left - margin * patch, bounds.top - margin * patch};
+    places_.resize(particles.size());
+    yields_.resize(particles.size());
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const Point place = (particles[i].position - corner) * (1 / patch);
+        places_[i] = toShift(place);
+        const auto speed = static_cast<float>(length(particles[i].velocity));
+        yields_[i] = ramp(speed, rushingSpeed, calmSpeed);
+    }
+}
+
+inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift) const {
+    const Shift place = places_[particle] + shift * (1 / patchSize_);
+    const float x = std::clamp(place.x, 0.F, static_cast<float>(columns_ - 2));
+    const float y = std::clamp(place.y, 0.F, static_cast<float>(rows_ - 2));
+    const float column = std::floor(x);
+    const float row = std::floor(y);
+    return {static_cast<std::size_t>(row) * columns_ + static_cast<std::size_t>(column), x - column,
+            y - row};
+}
+
+void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends) {
+    densities_.assign(columns_ * rows_, 0);
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const auto [node, across, down] = spotOf(i, shifts[i]);
+        densities_[node] += (1 - across) * (1 - down);
+        densities_[node + 1] += across * (1 - down);
+        densities_[node + columns_] += (1 - across) * down;
+        densities_[node + columns_ + 1] += across * down;
+    }
+    for (float& density : densities_)
+        density = std::clamp(density * nodeShare_ - looseness, 0.F, excessLimit);
+    // What is left is the excess, which pushes down its slope.
+    const float push = stiffness * patchSize_;
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const auto [node, across, down] = spotOf(i, shifts[i]);
+        const float upperLeft = densities_[node];
+        const float upperRight = densities_[node + 1];
+        const float lowerLeft = densities_[node + columns_];
+        const float lowerRight = densities_[node + columns_ + 1];
+        const float rightward =
+            (1 - down) * (upperRight - upperLeft) + down * (lowerRight - lowerLeft);
+        const float downward =
+            (1 - across) * (lowerLeft - upperLeft) + across * (lowerRight - upperRight);
+        ends[i] -= Shift{rightward, downward} * (push * yields_[i]);
+    }
+}
+
+} // namespace quibra

@@ -1,0 +1,46 @@
+// What keeps a deep pool from being crushed. The pushes between neighbours are bounded, so that
+// crammed particles don't boil, and on their own they can neither bear the weight of a tall column
+// nor stop a stream that falls into it. This measures the density of the liquid over patches many
+// particles wide and pushes it apart where that lies above the density at rest: smooth enough to
+// move no single particle much, and as strong as a pool of any depth needs.
+#pragma once
+
+#include "platform/physics/particle.hpp"
+#include "platform/physics/shift.hpp"
+
+#include <span>
+#include <vector>
+
+namespace quibra {
+
+class BulkPressure {
+public:
+    explicit BulkPressure(double radius);
+
+    // Once a step, before the substeps: where the particles begin it.
+    void place(std::span<const Particle> particles, const Box& bounds);
+    // Measures the density where the shifts take the particles, and pushes the ends of those that
+    // lie where it is too high. Both count from where the particles began the step.
+    void relieve(std::span<const Shift> shifts, std::span<Shift> ends);
+
+private:
+    // A place in the patches, with the share of the way to the next patch across and down.
+    struct Spot {
+        std::size_t node;
+        float across;
+        float down;
+    };
+
+    Spot spotOf(std::size_t particle, Shift shift) const;
+
+    double radius_;
+    float patchSize_ = 1;     // points
+    float nodeShare_ = 0;     // of the density at rest, that one particle on a node gives it
+    std::size_t columns_ = 0; // of nodes
+    std::size_t rows_ = 0;
+    std::vector<Shift> places_;    // by particle, in patches from the corner of the nodes
+    std::vector<float> yields_;    // by particle, the share of the push that it takes
+    std::vector<float> densities_; // by node, as shares of the density at rest
+};
+
+} // namespace quibra
