@@ -18,6 +18,12 @@ constexpr float looseness = 1.15F;
 constexpr float stiffness = 0.3F;
 // Liquid crammed under a lid has nowhere to go, and a harder push would only make it boil.
 constexpr float excessLimit = 1;
+// Liquid this many patches deep feels the slope of the surface above it, and this many patches
+// deeper feels it in full: nearer the surface its neighbours carry that slope.
+constexpr float shallow = 1;
+constexpr float deep = 2;
+// A node with less than this share of the density at rest is dry.
+constexpr float wetness = 0.3F;
 // A pipe in flood carries liquid packed tighter than at rest, and a stream falls in fast: liquid
 // that flies faster than the first of these, in points per second, yields less to the push, and
 // none at the second.
@@ -64,7 +70,7 @@ inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift
             y - row};
 }
 
-void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends) {
+void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall) {
     densities_.assign(columns_ * rows_, 0);
     for (std::size_t i = 0; i < shifts.size(); ++i) {
         const auto [node, across, down] = spotOf(i, shifts[i]);
@@ -73,22 +79,63 @@ void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends)
         densities_[node + columns_] += (1 - across) * down;
         densities_[node + columns_ + 1] += across * down;
     }
+    measureDepths();
     for (float& density : densities_)
         density = std::clamp(density * nodeShare_ - looseness, 0.F, excessLimit);
     // What is left is the excess, which pushes down its slope.
     const float push = stiffness * patchSize_;
     for (std::size_t i = 0; i < shifts.size(); ++i) {
-        const auto [node, across, down] = spotOf(i, shifts[i]);
-        const float upperLeft = densities_[node];
-        const float upperRight = densities_[node + 1];
-        const float lowerLeft = densities_[node + columns_];
-        const float lowerRight = densities_[node + columns_ + 1];
-        const float rightward =
-            (1 - down) * (upperRight - upperLeft) + down * (lowerRight - lowerLeft);
-        const float downward =
-            (1 - across) * (lowerLeft - upperLeft) + across * (lowerRight - upperRight);
-        ends[i] -= Shift{rightward, downward} * (push * yields_[i]);
+        const Spot spot = spotOf(i, shifts[i]);
+        const Shift squeeze = slopeAt(densities_, spot, false) * -push;
+        const Shift slope = slopeAt(depths_, spot, true);
+        const float depth = blendAt(depths_, spot);
+        const Shift level{-slope.x * fall * ramp(depth, shallow, deep), 0};
+        ends[i] += (squeeze + level) * yields_[i];
     }
+}
+
+// In patches below the surface of the liquid in which each node lies, as the column's topmost
+// wet nodes show it: the densities deeper down vary too much from node to node to be summed. A
+// dry node has none, so that no slope reaches across a wall or a gap.
+void BulkPressure::measureDepths() {
+    depths_.resize(densities_.size());
+    for (std::size_t column = 0; column < columns_; ++column) {
+        float surface = 0; // in rows
+        float above = 0;   // the density of the node above
+        bool isWet = false;
+        for (std::size_t node = column, row = 0; node < densities_.size();
+             node += columns_, ++row) {
+            const float density = densities_[node] * nodeShare_;
+            if (density < wetness) {
+                isWet = false;
+                depths_[node] = 0;
+            } else {
+                if (!isWet)
+                    surface = float(row) + 1 - std::min(density, 1.F) - above;
+                isWet = true;
+                depths_[node] = std::max(float(row) - surface, 0.F);
+            }
+            above = density;
+        }
+    }
+}
+
+// Across and down, per patch; with `wetOnly`, across no dry node.
+Shift BulkPressure::slopeAt(std::span<const float> values, Spot spot, bool wetOnly) const {
+    const auto [node, across, down] = spot;
+    const auto step = [&](std::size_t from, std::size_t to) {
+        const bool isWet = depths_[from] > 0 && depths_[to] > 0;
+        return isWet || !wetOnly ? values[to] - values[from] : 0.F;
+    };
+    return {(1 - down) * step(node, node + 1) + down * step(node + columns_, node + columns_ + 1),
+            (1 - across) * step(node, node + columns_) +
+                across * step(node + 1, node + columns_ + 1)};
+}
+
+float BulkPressure::blendAt(std::span<const float> values, Spot spot) const {
+    const auto [node, across, down] = spot;
+    return (1 - down) * ((1 - across) * values[node] + across * values[node + 1]) +
+           down * ((1 - across) * values[node + columns_] + across * values[node + columns_ + 1]);
 }
 
 } // namespace quibra

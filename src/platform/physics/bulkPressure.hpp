@@ -20,8 +20,10 @@ public:
     // Once a step, before the substeps: where the particles begin it.
     void place(std::span<const Particle> particles, const Box& bounds);
     // Measures the density where the shifts take the particles, and pushes the ends of those that
-    // lie where it is too high. Both count from where the particles began the step.
-    void relieve(std::span<const Shift> shifts, std::span<Shift> ends);
+    // lie where it is too high, and of deep liquid under a surface that slopes, as far as the fall
+    // of one substep would carry them down that slope. The shifts and ends count from where the
+    // particles began the step.
+    void relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall);
 
 private:
     // A place in the patches, with the share of the way to the next patch across and down.
@@ -32,6 +34,9 @@ private:
     };
 
     Spot spotOf(std::size_t particle, Shift shift) const;
+    void measureDepths();
+    Shift slopeAt(std::span<const float> values, Spot spot, bool wetOnly) const;
+    float blendAt(std::span<const float> values, Spot spot) const;
 
     double radius_;
     float patchSize_ = 1;     // points
@@ -41,6 +46,7 @@ private:
     std::vector<Shift> places_;    // by particle, in patches from the corner of the nodes
     std::vector<float> yields_;    // by particle, the share of the push that it takes
     std::vector<float> densities_; // by node, as shares of the density at rest
+    std::vector<float> depths_;    // by node, in patches
 };
 
 } // namespace quibra

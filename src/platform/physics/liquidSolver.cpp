@@ -73,7 +73,7 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
         crowding_.measure(aims_, links_, contacts_.all());
         ends_ = aims_;
         crowding_.relieve(ends_, links_, contacts_.all());
-        bulk_.relieve(aims_, ends_);
+        bulk_.relieve(aims_, ends_, fall.y);
         restrainMoves();
         contacts_.confine(grid.particles(), starts_, ends_);
         finishMoves(fall);
