@@ -80,6 +80,7 @@ void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends,
         densities_[node + columns_ + 1] += across * down;
     }
     measureDepths();
+    pushes_.resize(shifts.size());
     for (float& density : densities_)
         density = std::clamp(density * nodeShare_ - looseness, 0.F, excessLimit);
     // What is left is the excess, which pushes down its slope.
@@ -90,7 +91,8 @@ void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends,
         const Shift slope = slopeAt(depths_, spot, true);
         const float depth = blendAt(depths_, spot);
         const Shift level{-slope.x * fall * ramp(depth, shallow, deep), 0};
-        ends[i] += (squeeze + level) * yields_[i];
+        pushes_[i] = (squeeze + level) * yields_[i];
+        ends[i] += pushes_[i];
     }
 }
 

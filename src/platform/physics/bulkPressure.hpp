@@ -25,6 +25,9 @@ public:
     // particles began the step.
     void relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall);
 
+    // By particle, what the last relief added to its end.
+    std::span<const Shift> pushes() const { return pushes_; }
+
 private:
     // A place in the patches, with the share of the way to the next patch across and down.
     struct Spot {
@@ -46,7 +49,8 @@ private:
     std::vector<Shift> places_;    // by particle, in patches from the corner of the nodes
     std::vector<float> yields_;    // by particle, the share of the push that it takes
     std::vector<float> densities_; // by node, as shares of the density at rest
-    std::vector<float> depths_;    // by node, in patches
+    std::vector<Shift> pushes_;
+    std::vector<float> depths_; // by node, in patches
 };
 
 } // namespace quibra
