@@ -2,7 +2,12 @@
 // crammed particles don't boil, and on their own they can neither bear the weight of a tall column
 // nor stop a stream that falls into it. This measures the density of the liquid over patches many
 // particles wide and pushes it apart where that lies above the density at rest: smooth enough to
-// move no single particle much, and as strong as a pool of any depth needs.
+// move no single particle much, and as strong as a pool of any depth needs. Deep down, where the
+// neighbours can't carry it either, it also gives the liquid the slope of the surface above it, so
+// that a big tank levels as quickly as a small one.
+//
+// The patches are summed from the particles in their order, and a column's depths from the top
+// down; after that each particle reads them and writes only its own push.
 #pragma once
 
 #include "platform/physics/particle.hpp"
@@ -49,8 +54,8 @@ private:
     std::vector<Shift> places_;    // by particle, in patches from the corner of the nodes
     std::vector<float> yields_;    // by particle, the share of the push that it takes
     std::vector<float> densities_; // by node, as shares of the density at rest
-    std::vector<Shift> pushes_;
-    std::vector<float> depths_; // by node, in patches
+    std::vector<Shift> pushes_;    // by particle
+    std::vector<float> depths_;    // by node, in patches
 };
 
 } // namespace quibra

@@ -145,6 +145,7 @@ void LiquidSolver::finishMoves(Shift fall) {
         const float excess = excesses[i];
         const Shift flight = aims_[i] - starts_[i];
         const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
+        // A packed pool swells as fast as the wide patches push it.
         const Shift move = withRiseLimit(flight + push, flight + bulk_.pushes()[i], highestRise);
         const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
         aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
