@@ -72,35 +72,50 @@ inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift
 
 void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall) {
     densities_.assign(columns_ * rows_, 0);
+    spots_.resize(shifts.size());
     for (std::size_t i = 0; i < shifts.size(); ++i) {
-        const auto [node, across, down] = spotOf(i, shifts[i]);
+        const Spot spot = spotOf(i, shifts[i]);
+        spots_[i] = spot;
+        const auto [node, across, down] = spot;
         densities_[node] += (1 - across) * (1 - down);
         densities_[node + 1] += across * (1 - down);
         densities_[node + columns_] += (1 - across) * down;
         densities_[node + columns_ + 1] += across * down;
     }
-    measureDepths();
+    measureNodes();
     pushes_.resize(shifts.size());
-    for (float& density : densities_)
-        density = std::clamp(density * nodeShare_ - looseness, 0.F, excessLimit);
-    // What is left is the excess, which pushes down its slope.
     const float push = stiffness * patchSize_;
     for (std::size_t i = 0; i < shifts.size(); ++i) {
-        const Spot spot = spotOf(i, shifts[i]);
-        const Shift squeeze = slopeAt(densities_, spot, false) * -push;
-        const Shift slope = slopeAt(depths_, spot, true);
-        const float depth = blendAt(depths_, spot);
-        const Shift level{-slope.x * fall * ramp(depth, shallow, deep), 0};
-        pushes_[i] = (squeeze + level) * yields_[i];
+        const auto [node, across, down] = spots_[i];
+        const Node& upperLeft = nodes_[node];
+        const Node& upperRight = nodes_[node + 1];
+        const Node& lowerLeft = nodes_[node + columns_];
+        const Node& lowerRight = nodes_[node + columns_ + 1];
+        // The excess pushes down its slope.
+        const Shift squeeze{(1 - down) * (upperRight.excess - upperLeft.excess) +
+                                down * (lowerRight.excess - lowerLeft.excess),
+                            (1 - across) * (lowerLeft.excess - upperLeft.excess) +
+                                across * (lowerRight.excess - upperRight.excess)};
+        // No slope of the surface reaches across a dry node.
+        const auto rise = [](const Node& from, const Node& to) {
+            return from.depth > 0 && to.depth > 0 ? to.depth - from.depth : 0.F;
+        };
+        const float slope =
+            (1 - down) * rise(upperLeft, upperRight) + down * rise(lowerLeft, lowerRight);
+        const float depth =
+            (1 - down) * ((1 - across) * upperLeft.depth + across * upperRight.depth) +
+            down * ((1 - across) * lowerLeft.depth + across * lowerRight.depth);
+        const Shift level{-slope * fall * ramp(depth, shallow, deep), 0};
+        pushes_[i] = (squeeze * -push + level) * yields_[i];
         ends[i] += pushes_[i];
     }
 }
 
-// In patches below the surface of the liquid in which each node lies, as the column's topmost
-// wet nodes show it: the densities deeper down vary too much from node to node to be summed. A
-// dry node has none, so that no slope reaches across a wall or a gap.
-void BulkPressure::measureDepths() {
-    depths_.resize(densities_.size());
+// The depth is in patches below the surface of the liquid in which the node lies, as the column's
+// topmost wet nodes show it: the densities deeper down vary too much from node to node to be
+// summed. A dry node has none.
+void BulkPressure::measureNodes() {
+    nodes_.resize(densities_.size());
     for (std::size_t column = 0; column < columns_; ++column) {
         float surface = 0; // in rows
         float above = 0;   // the density of the node above
@@ -108,36 +123,14 @@ void BulkPressure::measureDepths() {
         for (std::size_t node = column, row = 0; node < densities_.size();
              node += columns_, ++row) {
             const float density = densities_[node] * nodeShare_;
-            if (density < wetness) {
-                isWet = false;
-                depths_[node] = 0;
-            } else {
-                if (!isWet)
-                    surface = float(row) + 1 - std::min(density, 1.F) - above;
-                isWet = true;
-                depths_[node] = std::max(float(row) - surface, 0.F);
-            }
+            if (density >= wetness && !isWet)
+                surface = float(row) + 1 - std::min(density, 1.F) - above;
+            isWet = density >= wetness;
+            nodes_[node] = {std::clamp(density - looseness, 0.F, excessLimit),
+                            isWet ? std::max(float(row) - surface, 0.F) : 0};
             above = density;
         }
     }
-}
-
-// Across and down, per patch; with `wetOnly`, across no dry node.
-Shift BulkPressure::slopeAt(std::span<const float> values, Spot spot, bool wetOnly) const {
-    const auto [node, across, down] = spot;
-    const auto step = [&](std::size_t from, std::size_t to) {
-        const bool isWet = depths_[from] > 0 && depths_[to] > 0;
-        return isWet || !wetOnly ? values[to] - values[from] : 0.F;
-    };
-    return {(1 - down) * step(node, node + 1) + down * step(node + columns_, node + columns_ + 1),
-            (1 - across) * step(node, node + columns_) +
-                across * step(node + 1, node + columns_ + 1)};
-}
-
-float BulkPressure::blendAt(std::span<const float> values, Spot spot) const {
-    const auto [node, across, down] = spot;
-    return (1 - down) * ((1 - across) * values[node] + across * values[node + 1]) +
-           down * ((1 - across) * values[node + columns_] + across * values[node + columns_ + 1]);
 }
 
 } // namespace quibra

@@ -41,10 +41,13 @@ private:
         float down;
     };
 
+    struct Node {
+        float excess; // over the density at rest, as a share of it
+        float depth;  // in patches
+    };
+
     Spot spotOf(std::size_t particle, Shift shift) const;
-    void measureDepths();
-    Shift slopeAt(std::span<const float> values, Spot spot, bool wetOnly) const;
-    float blendAt(std::span<const float> values, Spot spot) const;
+    void measureNodes();
 
     double radius_;
     float patchSize_ = 1;     // points
@@ -53,9 +56,10 @@ private:
     std::size_t rows_ = 0;
     std::vector<Shift> places_;    // by particle, in patches from the corner of the nodes
     std::vector<float> yields_;    // by particle, the share of the push that it takes
-    std::vector<float> densities_; // by node, as shares of the density at rest
+    std::vector<Spot> spots_;      // by particle
     std::vector<Shift> pushes_;    // by particle
-    std::vector<float> depths_;    // by node, in patches
+    std::vector<float> densities_; // by node, in particles
+    std::vector<Node> nodes_;
 };
 
 } // namespace quibra
