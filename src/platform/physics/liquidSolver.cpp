@@ -53,7 +53,7 @@ Shift withRiseLimit(Shift move, Shift flight, float limit) {
 LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSeconds)
     : viscousViscosity_(std::lerp(waterViscosity, 1.F, static_cast<float>(viscousStrength))),
       substepSeconds_(static_cast<float>(stepSeconds / substeps)),
-      crowding_(radius, substepSeconds_) {}
+      crowding_(radius, substepSeconds_), bulk_(radius) {}
 
 void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity) {
     if (!grid.isTidy())
@@ -64,6 +64,7 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
     mixColors(grid.particles());
+    bulk_.place(grid.particles(), grid.bounds());
 
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
     takeOff(grid.particles(), fall);
@@ -72,6 +73,7 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
         crowding_.measure(aims_, links_, contacts_.all());
         ends_ = aims_;
         crowding_.relieve(ends_, links_, contacts_.all());
+        bulk_.relieve(aims_, ends_, fall.y);
         restrainMoves();
         contacts_.confine(grid.particles(), starts_, ends_);
         finishMoves(fall);
@@ -143,7 +145,8 @@ void LiquidSolver::finishMoves(Shift fall) {
         const float excess = excesses[i];
         const Shift flight = aims_[i] - starts_[i];
         const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
-        const Shift move = withRiseLimit(flight + push, flight, highestRise);
+        // A packed pool swells as fast as the wide patches push it.
+        const Shift move = withRiseLimit(flight + push, flight + bulk_.pushes()[i], highestRise);
         const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
         aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
     }

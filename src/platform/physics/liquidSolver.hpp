@@ -6,6 +6,7 @@
 // time, and a single drop that leaps to a tank's rim changes the numbers of a run.
 #pragma once
 
+#include "platform/physics/bulkPressure.hpp"
 #include "platform/physics/crowding.hpp"
 
 namespace quibra {
@@ -32,6 +33,7 @@ private:
     float viscousViscosity_;
     float substepSeconds_;
     Crowding crowding_;
+    BulkPressure bulk_;
     WallContacts contacts_;
     std::vector<Links> links_;
     std::size_t mixingTurn_ = 0;

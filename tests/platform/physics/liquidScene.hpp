@@ -53,8 +53,17 @@ struct Tank {
         scene.addWall(box.at({0.5, 0.02}) - Point{0, scene.liquid.radius()}, anchors::top,
                       {box.width(), thickness});
     }
-    // The starting liquid.
-    void pour(int count, Color color = pink) const { fill(count, {0.05, 0.45, 0.85, 0.95}, color); }
+    // The starting liquid: over the lower half, or where that would hold it more than half as tight
+    // again as at rest, over the whole floor and as high as it then lies that tight.
+    void pour(int count, Color color = pink) const {
+        constexpr double packing = 1.5;
+        const double r = scene.liquid.radius();
+        const double share = count * 2 * r * r / (box.width() * box.height());
+        if (share <= packing * 0.8 * 0.5)
+            fill(count, {0.05, 0.45, 0.85, 0.95}, color);
+        else
+            fill(count, {0.05, std::max(0.95 - share / packing / 0.9, 0.05), 0.95, 0.95}, color);
+    }
     // A correction during a run.
     void addAtFloor(int count, Color color = pink) const {
         fill(count, {0.4, 0.84, 0.8, 0.92}, color);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace quibra::liquidScene {
 namespace {
 
@@ -29,6 +31,40 @@ std::vector<double> levels(const Tank& tank) {
         levels.push_back((tank.box.bottom - top) / tank.box.height());
     }
     return levels;
+}
+
+// A tank that this many of the smallest particles fill to about four fifths at rest.
+Size roomFor(int count) {
+    return Size{1000, 750} * std::sqrt(count / 20'000.0);
+}
+
+// The surface in each of several columns away from the corners, as the top of the layer under
+// the topmost particles, so that a drop in flight does not count.
+std::vector<double> surfaces(const Tank& tank) {
+    constexpr int columns = 16;
+    const double radius = tank.scene.liquid.radius();
+    const double width = 0.84 * tank.box.width() / columns;
+    const auto layer = static_cast<std::size_t>(width / (2 * radius));
+    std::vector<double> surfaces;
+    for (int column = 0; column < columns; ++column) {
+        const double left = tank.box.at({0.08, 0}).x + column * width;
+        std::vector<Point> places =
+            tank.scene.liquid.queryBox({left, everywhere.top, left + width, tank.box.bottom});
+        std::ranges::sort(places, {}, &Point::y);
+        surfaces.push_back(places.size() > layer ? places[layer].y : tank.box.bottom);
+    }
+    return surfaces;
+}
+
+double slopeInRadii(const Tank& tank) {
+    const auto [lowest, highest] = std::ranges::minmax(surfaces(tank));
+    return (highest - lowest) / tank.scene.liquid.radius();
+}
+
+// The room that each particle in a box takes, in radii squared: about 1.8 at rest.
+double roomOfEachIn(const Tank& tank, const Box& box) {
+    const double radius = tank.scene.liquid.radius();
+    return box.width() * box.height() / tank.scene.liquid.countInBox(box) / (radius * radius);
 }
 
 double meanSpeed(const ParticleSystem& liquid) {
@@ -76,6 +112,42 @@ TEST(Liquid, KeepsItsVolumeAtDepth) {
     const double area = (tank.box.width() - 2 * radius) * tank.box.height() * levels(tank)[4];
     EXPECT_THAT(area / 2400 / (radius * radius), DoubleNear(1.9, 0.2));
     EXPECT_LT(meanSpeed(scene.liquid), 10);
+}
+
+TEST(Liquid, ABigTankIsLevelAndAtRestThreeSecondsAfterItIsPoured) {
+    Scene scene(0.004);
+    const Tank tank(scene, {512, 384}, roomFor(50'000));
+    tank.pour(50'000);
+    scene.run(135);
+    EXPECT_LT(slopeInRadii(tank), 3);
+    const std::vector<double> tops = surfaces(tank);
+    const double surface = std::accumulate(tops.begin(), tops.end(), 0.0) / double(tops.size());
+    const Box pool{tank.box.at({0.1, 0}).x, surface, tank.box.at({0.9, 0}).x,
+                   tank.box.bottom - 0.02 * tank.box.height()};
+    EXPECT_THAT(roomOfEachIn(tank, pool), DoubleNear(1.8, 0.15));
+    EXPECT_LT(meanSpeed(scene.liquid), 10);
+}
+
+TEST(Liquid, AFastStreamNeitherPacksThePoolNorHeapsItForLong) {
+    Scene scene(0.004);
+    const Tank tank(scene, {512, 384}, roomFor(20'000));
+    const Pipe pipe(tank);
+    constexpr int rate = 84;
+    constexpr int steps = 200;
+    const double radius = scene.liquid.radius();
+    const Box nearFloor{tank.box.at({0.1, 0}).x,
+                        tank.box.bottom - 0.02 * tank.box.height() - 25 * radius,
+                        tank.box.at({0.9, 0}).x, tank.box.bottom - 0.02 * tank.box.height()};
+    for (int step = 0; step < steps; ++step) {
+        pipe.carry(rate);
+        scene.run(framesPerStep);
+        if (step >= steps / 2 && step % 20 == 0) {
+            EXPECT_GT(roomOfEachIn(tank, nearFloor), 1.45) << step;
+        }
+    }
+    scene.run(135);
+    EXPECT_LT(slopeInRadii(tank), 3);
+    EXPECT_GT(roomOfEachIn(tank, nearFloor), 1.65);
 }
 
 TEST(Liquid, FillsTheTankAndThenSpillsOverTheRim) {

@@ -109,6 +109,43 @@ TEST(RunLiquid, AStockBelowZeroIsGreyUnderAMinusSign) {
     EXPECT_TRUE(app.shows("-100"));
 }
 
+// A tank that so many of the smallest particles fill to four fifths at rest, at the centre.
+Sketch tankFilledBy(int count) {
+    const double area = count * 4e-5;
+    const double width = std::sqrt(area * 4 / 3);
+    return container("lake", count).at(0, 0).sized(width, area / width);
+}
+
+TEST(RunLiquid, ABigTankIsLevelThreeSecondsAfterPlay) {
+    constexpr int count = 50'000;
+    auto app = editing({tankFilledBy(count)}, stepsOfSize(100, 0.004));
+    const Box glass = app.element<Container>("lake").box();
+    const double radius = liquidOf(app).radius();
+    startRun(app);
+    for (int frame = 0; frame < 135; ++frame)
+        app.frame();
+    // The top of the layer under the topmost particles, in columns away from the corners.
+    constexpr int columns = 16;
+    const double width = 0.84 * glass.width() / columns;
+    const auto layer = static_cast<std::size_t>(width / (2 * radius));
+    std::vector<double> surfaces;
+    for (int column = 0; column < columns; ++column) {
+        const double left = glass.at({0.08, 0}).x + column * width;
+        std::vector<Point> places =
+            liquidOf(app).queryBox({left, glass.top - glass.height(), left + width, glass.bottom});
+        std::ranges::sort(places, {}, &Point::y);
+        ASSERT_GT(places.size(), layer);
+        surfaces.push_back(places[layer].y);
+    }
+    const auto [highest, lowest] = std::ranges::minmax(surfaces);
+    EXPECT_LT((lowest - highest) / radius, 4);
+    // Liquid at rest gives each particle a room of about 1.8 radii squared.
+    const Box pool{glass.at({0.1, 0}).x, lowest, glass.at({0.9, 0}).x,
+                   glass.bottom - 0.02 * glass.height()};
+    const double room = pool.width() * pool.height() / liquidOf(app).countInBox(pool);
+    EXPECT_NEAR(room / (radius * radius), 1.8, 0.15);
+}
+
 TEST(RunLiquid, StaysInsideTheGlassWhenTheViewIsZoomedOut) {
     for (const double stock : {400, -400}) {
         auto app = editing({container("tank", stock).canGoNegative()}, steps(1));

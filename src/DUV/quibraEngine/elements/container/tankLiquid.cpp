@@ -14,6 +14,11 @@ constexpr Color negativeColor = Color::hex(0x9E9E9E).withAlpha(liquidAlpha);
 
 // In shares of the tank's width and height.
 constexpr Box pouringRegion{0.05, 0.45, 0.85, 0.95};
+// More than the region holds this much tighter than at rest is strewn as wide as the second region,
+// and as high as it then lies that tight. Packed any tighter, a big tank's liquid would take
+// seconds to swell to its level, and strewn looser it would fall and be crushed.
+constexpr double pouredPacking = 1.5;
+constexpr Box floodRegion{0.05, 0.05, 0.95, 0.95};
 constexpr Box floorRegion{0.08, 0.84, 0.92, 0.92};
 constexpr Box restraintRegion{0, -0.1, 1, 0.2};
 
@@ -66,7 +71,16 @@ void TankLiquid::makeFrame(const TankShape& shape) {
 }
 
 void TankLiquid::pour(double amount) {
-    strew(signOf(amount), std::abs(amount), pouringRegion);
+    // The share of the tank that it fills at rest.
+    const double share = std::abs(amount) * particleArea(shape_.particleRadius) /
+                         (shape_.box.width() * shape_.box.height());
+    Box region = pouringRegion;
+    if (share > pouredPacking * pouringRegion.width() * pouringRegion.height()) {
+        region = floodRegion;
+        region.top =
+            std::max(region.bottom - share / pouredPacking / region.width(), floodRegion.top);
+    }
+    strew(signOf(amount), std::abs(amount), region);
 }
 
 void TankLiquid::restrain(double amount) {

@@ -21,7 +21,8 @@ public:
     void makeFrame(const TankShape& shape);
     void removeFrame() { frame_.clear(); }
 
-    // The liquid that a run starts with, strewn over the lower half.
+    // The liquid that a run starts with, strewn over the lower half, or higher where it would lie
+    // too tight in that.
     void pour(double amount);
     // Stops what is about to leap out while that settles.
     void restrain(double amount);
