@@ -23,12 +23,6 @@ ModelSettings readSettings(const Json& json) {
 
 // What the check of one field at a time leaves open.
 void reconcile(ElementRecord& record) {
-    // Every vessel that has been on a canvas has shown its handle, at first at the upper right.
-    if (record.kind == Kind::Container || record.kind == Kind::Pipe) {
-        record.node.handleXDir = record.node.handleXDir.value_or(1);
-        record.node.handleYDir = record.node.handleYDir.value_or(-1);
-    }
-
     // A container's flag that is false reads as one that was never given.
     if (auto* container = std::get_if<ContainerRecord>(&record.own)) {
         for (std::optional<bool>* flag : {&container->hasLid, &container->vessel.canGoNegative}) {
