@@ -166,9 +166,11 @@ bool solveShares(const std::vector<std::size_t>& unknowns,
         std::iota(order.begin(), order.end(), 0);
         std::ranges::stable_sort(
             order, [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        // A share that multiplies only shares that came out as 0 is free to take any value, and
+        // the last answer stands.
         const std::optional<std::vector<long double>> answer = solveLinear(rows, order);
         if (!answer)
-            return false;
+            return std::isfinite(lastStep);
         double step = 0;
         for (std::size_t k = 0; k < size; ++k) {
             const double share = std::clamp(static_cast<double>((*answer)[k]), 0.0, 1.0);
@@ -460,9 +462,11 @@ bool Network::solveRations() {
     }
 }
 
-// Where a pipe runs from a container into itself, its rations may chase one another with no answer
-// that holds. There a container that would be overdrawn gives no more than it held before the
-// step. That is safe whatever the others do, so it happens to each at most once.
+// Where flows run backwards, a container's ration can lower its own supply, and the rules may have
+// no answer: a pipe that draws back into the container that feeds it, say, overdraws at one ratio
+// and takes less than half a hundredth at the next. There a container that would be overdrawn gives
+// no more than it held before the step. That is safe whatever the others do, so it happens to each
+// at most once.
 void Network::stopOverdrafts() {
     std::vector<bool> isCapped(tanks_.size());
     std::vector<std::pair<std::size_t, double>> cuts;
