@@ -425,7 +425,12 @@ bool Network::solveRations() {
         for (const Tank& tank : tanks_)
             shares.insert(shares.end(),
                           {tank.ration.ratio, tank.ration.forward, tank.ration.backward});
-        if (!solveShares(unknowns, equations, shares))
+        // Shares that stand on their own take a hundredth, 1 or 0, so there are only so many ways
+        // to pose the equations, and posed once more they would give the same answer.
+        std::vector<double> posed = shares;
+        for (const std::size_t u : unknowns)
+            posed[u] = -1;
+        if (!tried.insert(std::move(posed)).second || !solveShares(unknowns, equations, shares))
             return false;
         for (std::size_t t = 0; t < tanks_.size(); ++t)
             tanks_[t].ration = {shares[shareCount * t + ratioShare],
@@ -457,8 +462,6 @@ bool Network::solveRations() {
             tanks_[t].ration = {next[shareCount * t + ratioShare],
                                 next[shareCount * t + forwardShare],
                                 next[shareCount * t + backwardShare]};
-        if (!tried.insert(std::move(next)).second)
-            return false;
     }
 }
 
