@@ -225,7 +225,7 @@ public:
     StepAccount account() const;
 
 private:
-    std::array<bool, shareCount> exactShares(const Tank& tank) const;
+    std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
     double amountAt(const Flow& flow, double rate) const;
     double askOf(const Flow& flow) const;
@@ -338,20 +338,19 @@ bool Network::settleRations() {
     return due.empty();
 }
 
-// Which shares of a container's ration follow from the others as their exact quotient, at the
-// rations as they stand: those move with the rest, where every other share stands on a number of
-// its own. The sums are those of workOutRation.
-std::array<bool, shareCount> Network::exactShares(const Tank& tank) const {
+// The shares of a container's ration at the rations as they stand: the number that each stands on
+// (a hundredth, 1 or 0), or none where it is the exact quotient of others, and moves with them. The
+// sums are those of workOutRation.
+std::array<std::optional<double>, shareCount> Network::standingShares(const Tank& tank) const {
     if (tank.canGoNegative)
-        return {};
+        return {1.0, 1.0, 1.0};
     const Ration& ration = tank.ration;
     Sum arriving;
     Sum drawnBack;
     for (const std::size_t i : tank.inflows)
         asks_[i] > 0 ? arriving.add(carried(i)) : drawnBack.add(-rationed(i));
     const double drawn = drawnBack.total();
-    const bool ratioIsExact =
-        tank.demand && isExactRatio(tank.amount + (arriving.total() - drawn), *tank.demand);
+    const double available = tank.amount + (arriving.total() - drawn);
     Sum leaving;
     for (const std::size_t i : tank.outflows) {
         const double amount = scaled(asks_[i], ration.ratio);
@@ -361,11 +360,19 @@ std::array<bool, shareCount> Network::exactShares(const Tank& tank) const {
             arriving.add(scaled(-amount, rationAt(flows_[i].sink).backward));
     }
     const double supply = tank.amount + arriving.total();
-    const auto isExactCover = [](double part, double whole) {
-        return part > 0 && part < whole * (1 - roundingNoise);
+    const auto standingCover = [](double part, double whole) -> std::optional<double> {
+        if (part > 0 && part < whole * (1 - roundingNoise))
+            return std::nullopt;
+        return cover(part, whole);
     };
-    return {ratioIsExact, isExactCover(supply - drawn, leaving.total()),
-            isExactCover(supply, drawn)};
+    std::optional<double> ratio = 1.0;
+    if (tank.demand) {
+        ratio = isExactRatio(available, *tank.demand)
+                    ? std::nullopt
+                    : std::optional(rationingRatio(available, *tank.demand));
+    }
+    return {ratio, standingCover(std::max(supply - drawn, 0.0), leaving.total()),
+            standingCover(supply, drawn)};
 }
 
 // The share's rule as an equation whose terms add up to 0: the share times what it divides, less
@@ -412,24 +419,27 @@ bool Network::solveRations() {
     while (true) {
         std::vector<std::size_t> unknowns;
         std::vector<std::vector<Term>> equations;
+        std::vector<double> shares;
+        std::vector<double> posed;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
-            const std::array<bool, shareCount> isExact = exactShares(tanks_[t]);
-            for (std::size_t share = 0; share < shareCount; ++share) {
-                if (isExact[share]) {
-                    unknowns.push_back(shareCount * t + share);
-                    equations.push_back(equationOf(t, share));
+            const Ration& ration = tanks_[t].ration;
+            const std::array<std::optional<double>, shareCount> standing =
+                standingShares(tanks_[t]);
+            for (const double share : {ration.ratio, ration.forward, ration.backward}) {
+                const std::size_t place = shares.size();
+                if (const std::optional<double> value = standing[place % shareCount]) {
+                    shares.push_back(*value);
+                    posed.push_back(*value);
+                } else {
+                    unknowns.push_back(place);
+                    equations.push_back(equationOf(t, place % shareCount));
+                    shares.push_back(share);
+                    posed.push_back(-1);
                 }
             }
         }
-        std::vector<double> shares;
-        for (const Tank& tank : tanks_)
-            shares.insert(shares.end(),
-                          {tank.ration.ratio, tank.ration.forward, tank.ration.backward});
         // Shares that stand on their own take a hundredth, 1 or 0, so there are only so many ways
         // to pose the equations, and posed once more they would give the same answer.
-        std::vector<double> posed = shares;
-        for (const std::size_t u : unknowns)
-            posed[u] = -1;
         if (!tried.insert(std::move(posed)).second || !solveShares(unknowns, equations, shares))
             return false;
         for (std::size_t t = 0; t < tanks_.size(); ++t)
