@@ -109,11 +109,9 @@ bool pointTheSameWay(const std::string& key, const Json& one, const Json& other)
            agree(std::remainder(one.get<double>() - other.get<double>(), 360), 0.0);
 }
 
-// Loading sets an auxiliary's outline from its radius, a slider's start from its value, and the
-// corner of a handle that has never been hidden.
+// Loading sets an auxiliary's outline from its radius, and a slider's start from its value.
 bool isSetByLoading(const Json& record, const std::string& key) {
-    return key == "strokeF" || (key == "_initValue" && record["elementClass"] == "slider") ||
-           ((key == "handleXDir" || key == "handleYDir") && !record.contains(key));
+    return key == "strokeF" || (key == "_initValue" && record["elementClass"] == "slider");
 }
 
 // Loading drops a container's flag that is false, which means the same as none.

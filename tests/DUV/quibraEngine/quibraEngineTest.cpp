@@ -68,14 +68,31 @@ TEST(Saving, LeavesOutAConnectorThatIsBeingDrawn) {
 }
 
 TEST(Opening, ARepairedModelIsAnnouncedAndItsOriginalKept) {
-    const std::string original = modelFile({auxiliary("a"), connector("a", "nobody")});
-    ModelDriver app(original);
-    ASSERT_THAT(app.host().alerts, SizeIs(1));
-    EXPECT_EQ(app.host().alerts[0].title, "File corrupted!");
-    app.goBack();
-    EXPECT_THAT(app.savedText(), Not(HasSubstr("nobody")));
-    EXPECT_EQ(app.host().files().read(app.host().documentsFolder() / "Test model.qbr.bak"),
-              original);
+    const struct {
+        std::string original;
+        std::string repaired;
+    } cases[] = {
+        {modelFile({auxiliary("a"), connector("a", "nobody")}), "nobody"},
+        // No run can go back in time, and the settings never let the stop come before the start.
+        {modelFile({auxiliary("a")}, Sketch().with("_startTime", 50).with("_stopTime", 20)),
+         R"("_stopTime":20)"}};
+    for (const auto& [original, repaired] : cases) {
+        ModelDriver app(original);
+        ASSERT_THAT(app.host().alerts, SizeIs(1)) << repaired;
+        EXPECT_EQ(app.host().alerts[0].title, "File corrupted!");
+        app.goBack();
+        EXPECT_THAT(app.savedText(), Not(HasSubstr(repaired)));
+        EXPECT_EQ(app.host().files().read(app.host().documentsFolder() / "Test model.qbr.bak"),
+                  original);
+    }
+}
+
+TEST(Opening, AStopTimeAfterTheStartIsReadAsWritten) {
+    ModelDriver app(
+        modelFile({auxiliary("a")}, Sketch().with("_startTime", 20.5).with("_stopTime", 21)));
+    EXPECT_THAT(app.host().alerts, IsEmpty());
+    EXPECT_EQ(app.model().settings.startTime, 20.5);
+    EXPECT_EQ(app.model().settings.stopTime, 21);
 }
 
 TEST(Opening, NothingSavesOverAnOriginalThatCouldNotBeKept) {

@@ -11,24 +11,20 @@ namespace {
 
 constexpr std::size_t longestIconKey = 64;
 
-ModelSettings readSettings(const Json& json) {
-    ModelSettings settings;
+// Tells whether the run's times could stand. No run goes back in time, and the settings never let
+// the stop come before the start: such a pair is dropped for the times of a new model.
+bool readSettings(const Json& json, ModelSettings& settings) {
     layout::settings(FieldReader(json), settings);
     if (settings.stopTime < settings.startTime) {
         settings.startTime = ModelSettings{}.startTime;
         settings.stopTime = ModelSettings{}.stopTime;
+        return false;
     }
-    return settings;
+    return true;
 }
 
 // What the check of one field at a time leaves open.
 void reconcile(ElementRecord& record) {
-    // Every vessel that has been on a canvas has shown its handle, at first at the upper right.
-    if (record.kind == Kind::Container || record.kind == Kind::Pipe) {
-        record.node.handleXDir = record.node.handleXDir.value_or(1);
-        record.node.handleYDir = record.node.handleYDir.value_or(-1);
-    }
-
     // A container's flag that is false reads as one that was never given.
     if (auto* container = std::get_if<ContainerRecord>(&record.own)) {
         for (std::optional<bool>* flag : {&container->hasLid, &container->vessel.canGoNegative}) {
@@ -71,8 +67,10 @@ std::optional<ElementRecord> readElement(const Json& json, const ModelSettings& 
 } // namespace
 
 CheckedDocument readDocument(const Json& json, Random& random) {
-    CheckedDocument checked{{.settings = readSettings(json)}};
+    CheckedDocument checked;
     ModelDocument& document = checked.document;
+    if (!readSettings(json, document.settings))
+        checked.somethingWasDropped = true;
     if (const auto records = json.find("_elements"); records != json.end()) {
         for (const Json& entry : *records) {
             if (auto record = readElement(entry, document.settings, random))

@@ -36,8 +36,9 @@ struct CheckedDocument {
 };
 
 // Files come from other people, so this is the one check on the way in. A bad value takes its
-// default, and a record or link that can't stand is dropped. What comes out has unique titles, and
-// links that all lead to the right kind of element, agree with one another and form no cycle.
+// default, and a record, link or pair of run times that can't stand is dropped. What comes out has
+// unique titles, and links that all lead to the right kind of element, agree with one another and
+// form no cycle.
 CheckedDocument readDocument(const Json& json, Random& random);
 
 Json writeDocument(ModelDocument document);

@@ -3,8 +3,12 @@
 #include "platform/core/numbers.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace quibra {
@@ -12,8 +16,12 @@ namespace {
 
 // Amounts that differ by no more than this share differ by rounding alone.
 constexpr double roundingNoise = 1e-14;
-// Round a ring of short containers the rations may shrink for ever, by less each time.
+// Round a ring of short containers the rations may shrink for ever, by less each time. After
+// these rounds the rations still moving are solved for.
 constexpr std::size_t roundsForRings = 2000;
+// A solved ratio agrees with what the rule makes of it when they differ by rounding alone, which
+// the solving of a whole ring spreads over more digits than one sum does.
+constexpr double solvingNoise = 1e-11;
 
 // Adds its terms from the least to the greatest, so that their order makes no difference.
 class Sum {
@@ -35,6 +43,15 @@ double cover(double supply, double demand) {
     return supply > 0 ? supply / demand : 0;
 }
 
+// Where the ratio is exact, it moves with the supply; everywhere else it stands on a number of its
+// own, a hundredth, 1 or 0.
+bool isExactRatio(double available, double demand) {
+    if (demand == 0 || !(available > 0))
+        return false;
+    const double exact = cover(available, demand);
+    return exact < 1 && roundHalfUp(100 * available / demand) / 100 > exact * (1 + roundingNoise);
+}
+
 double rationingRatio(double available, double demand) {
     if (demand == 0)
         return available < 0 ? 0 : 1;
@@ -42,6 +59,128 @@ double rationingRatio(double available, double demand) {
     const double hundredths =
         exact < 1 ? roundHalfUp(100 * std::max(available, 0.0) / demand) : 100;
     return hundredths / 100 <= exact * (1 + roundingNoise) ? hundredths / 100 : exact;
+}
+
+// Solves rows of factors followed by their right-hand side, taking the unknowns in the order given;
+// none when they have no single answer, or one that is no number.
+std::optional<std::vector<long double>> solveLinear(std::vector<std::vector<long double>> rows,
+                                                    const std::vector<std::size_t>& order) {
+    const std::size_t size = rows.size();
+    std::vector<std::size_t> rowOrder = order;
+    for (std::size_t k = 0; k < size; ++k) {
+        const std::size_t column = order[k];
+        std::size_t pivot = k;
+        for (std::size_t m = k + 1; m < size; ++m) {
+            if (std::abs(rows[rowOrder[m]][column]) > std::abs(rows[rowOrder[pivot]][column]))
+                pivot = m;
+        }
+        std::swap(rowOrder[k], rowOrder[pivot]);
+        const std::vector<long double>& top = rows[rowOrder[k]];
+        if (top[column] == 0)
+            return std::nullopt;
+        for (std::size_t m = k + 1; m < size; ++m) {
+            std::vector<long double>& row = rows[rowOrder[m]];
+            const long double share = row[column] / top[column];
+            if (share == 0)
+                continue;
+            for (std::size_t j = k; j < size; ++j)
+                row[order[j]] -= share * top[order[j]];
+            row[size] -= share * top[size];
+        }
+    }
+    std::vector<long double> answer(size);
+    for (std::size_t k = size; k-- > 0;) {
+        const std::vector<long double>& row = rows[rowOrder[k]];
+        long double rest = row[size];
+        for (std::size_t j = k + 1; j < size; ++j)
+            rest -= row[order[j]] * answer[order[j]];
+        answer[order[k]] = rest / row[order[k]];
+        if (!std::isfinite(answer[order[k]]))
+            return std::nullopt;
+    }
+    return answer;
+}
+
+// The shares of a ration, as places in a list of them.
+enum Share : std::size_t { ratioShare, forwardShare, backwardShare, shareCount };
+// In place of a share: one that is always whole.
+constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
+
+// The factor times two shares.
+struct Term {
+    double factor;
+    std::size_t first;
+    std::size_t second;
+};
+
+// Finds the unknown shares where their equations hold, from the shares as they stand. A term with
+// two unknowns is taken as the straight line that touches it at the shares of the last answer.
+bool solveShares(const std::vector<std::size_t>& unknowns,
+                 const std::vector<std::vector<Term>>& equations, std::vector<double>& shares) {
+    const std::size_t size = unknowns.size();
+    std::vector<std::size_t> column(shares.size(), whole);
+    for (std::size_t k = 0; k < size; ++k)
+        column[unknowns[k]] = k;
+    double lastStep = std::numeric_limits<double>::infinity();
+    while (true) {
+        const auto valueOf = [&shares](std::size_t share) {
+            return share == whole ? 1.0 : shares[share];
+        };
+        const auto isUnknown = [&column](std::size_t share) {
+            return share != whole && column[share] != whole;
+        };
+        std::vector<std::vector<Sum>> factors(size, std::vector<Sum>(size + 1));
+        for (std::size_t k = 0; k < size; ++k) {
+            std::vector<Sum>& row = factors[k];
+            for (const auto& [factor, first, second] : equations[k]) {
+                const double one = valueOf(first);
+                const double other = valueOf(second);
+                if (isUnknown(first))
+                    row[column[first]].add(factor * other);
+                if (isUnknown(second))
+                    row[column[second]].add(factor * one);
+                const int unknownsIn = int(isUnknown(first)) + int(isUnknown(second));
+                row[size].add((unknownsIn - 1) * factor * one * other);
+            }
+        }
+        std::vector<std::vector<long double>> rows(size, std::vector<long double>(size + 1));
+        using Key = std::tuple<std::size_t, double, std::vector<double>, std::vector<double>>;
+        std::vector<Key> keys(size);
+        for (std::size_t k = 0; k < size; ++k) {
+            for (std::size_t j = 0; j <= size; ++j)
+                rows[k][j] = factors[k][j].total();
+        }
+        for (std::size_t k = 0; k < size; ++k) {
+            std::vector<double> across;
+            std::vector<double> down;
+            for (std::size_t j = 0; j < size; ++j) {
+                across.push_back(static_cast<double>(rows[k][j]));
+                down.push_back(static_cast<double>(rows[j][k]));
+            }
+            std::ranges::sort(across);
+            std::ranges::sort(down);
+            keys[k] = {unknowns[k] % shareCount, static_cast<double>(rows[k][size]),
+                       std::move(across), std::move(down)};
+        }
+        std::vector<std::size_t> order(size);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(
+            order, [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        // A share that multiplies only shares that came out as 0 is free to take any value, and
+        // the last answer stands.
+        const std::optional<std::vector<long double>> answer = solveLinear(rows, order);
+        if (!answer)
+            return std::isfinite(lastStep);
+        double step = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            const double share = std::clamp(static_cast<double>((*answer)[k]), 0.0, 1.0);
+            step = std::max(step, std::abs(share - shares[unknowns[k]]));
+            shares[unknowns[k]] = share;
+        }
+        if (!(step > 0 && step < lastStep))
+            return true;
+        lastStep = step;
+    }
 }
 
 // None of an infinite amount is nothing.
@@ -80,10 +219,14 @@ public:
 
     // Tells whether all rations came to agree.
     bool settleRations();
+    // Tells whether the rations were found.
+    bool solveRations();
     void stopOverdrafts();
     StepAccount account() const;
 
 private:
+    std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
+    std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
     double amountAt(const Flow& flow, double rate) const;
     double askOf(const Flow& flow) const;
     Ration rationAt(std::optional<std::size_t> tank) const;
@@ -195,8 +338,148 @@ bool Network::settleRations() {
     return due.empty();
 }
 
-// A container that would be overdrawn gives no more than it held before the step. That is safe
-// whatever the others do, so it happens to each at most once.
+// The shares of a container's ration at the rations as they stand: the number that each stands on
+// (a hundredth, 1 or 0), or none where it is the exact quotient of others, and moves with them. The
+// sums are those of workOutRation.
+std::array<std::optional<double>, shareCount> Network::standingShares(const Tank& tank) const {
+    if (tank.canGoNegative)
+        return {1.0, 1.0, 1.0};
+    const Ration& ration = tank.ration;
+    Sum arriving;
+    Sum drawnBack;
+    for (const std::size_t i : tank.inflows)
+        asks_[i] > 0 ? arriving.add(carried(i)) : drawnBack.add(-rationed(i));
+    const double drawn = drawnBack.total();
+    const double available = tank.amount + (arriving.total() - drawn);
+    Sum leaving;
+    for (const std::size_t i : tank.outflows) {
+        const double amount = scaled(asks_[i], ration.ratio);
+        if (amount > 0)
+            leaving.add(amount);
+        else
+            arriving.add(scaled(-amount, rationAt(flows_[i].sink).backward));
+    }
+    const double supply = tank.amount + arriving.total();
+    const auto standingCover = [](double part, double whole) -> std::optional<double> {
+        if (part > 0 && part < whole * (1 - roundingNoise))
+            return std::nullopt;
+        return cover(part, whole);
+    };
+    std::optional<double> ratio = 1.0;
+    if (tank.demand) {
+        ratio = isExactRatio(available, *tank.demand)
+                    ? std::nullopt
+                    : std::optional(rationingRatio(available, *tank.demand));
+    }
+    return {ratio, standingCover(std::max(supply - drawn, 0.0), leaving.total()),
+            standingCover(supply, drawn)};
+}
+
+// The share's rule as an equation whose terms add up to 0: the share times what it divides, less
+// what covers it.
+std::vector<Term> Network::equationOf(std::size_t t, std::size_t share) const {
+    const Tank& tank = tanks_[t];
+    const auto at = [](std::optional<std::size_t> tank, std::size_t share) {
+        return tank ? shareCount * *tank + share : whole;
+    };
+    const std::size_t self = shareCount * t + share;
+    std::vector<Term> terms{{-tank.amount, whole, whole}};
+    const bool countsDrawn = share != backwardShare;
+    for (const std::size_t i : tank.inflows) {
+        const std::optional<std::size_t> source = flows_[i].source;
+        if (asks_[i] > 0)
+            terms.push_back({-asks_[i], at(source, ratioShare), at(source, forwardShare)});
+        else if (share == backwardShare)
+            terms.push_back({-asks_[i], self, at(source, ratioShare)});
+        else if (countsDrawn)
+            terms.push_back({-asks_[i], at(source, ratioShare), whole});
+    }
+    if (share == ratioShare)
+        terms.push_back({*tank.demand, self, whole});
+    for (const std::size_t i : tank.outflows) {
+        if (share == ratioShare)
+            break;
+        if (asks_[i] > 0 && share == forwardShare)
+            terms.push_back({asks_[i], self, at(t, ratioShare)});
+        else if (asks_[i] < 0)
+            terms.push_back({asks_[i], at(t, ratioShare), at(flows_[i].sink, backwardShare)});
+    }
+    return terms;
+}
+
+// Where shares are exact in a ring, each follows from the others, and they all come out of one
+// set of equations, which is solved at once however slowly rounds would come near its answer. The
+// equations are linear where a term holds one unknown share; where it holds two, they are solved
+// again about each answer until it stands still. A share that the answer takes to a hundredth, 1 or
+// 0 then stands on that, and all is solved again, until the answer holds by the rules for every
+// container. The equations are taken in an order that the containers' own numbers decide, so that
+// the order of the lists makes no difference.
+bool Network::solveRations() {
+    std::set<std::vector<double>> tried;
+    while (true) {
+        std::vector<std::size_t> unknowns;
+        std::vector<std::vector<Term>> equations;
+        std::vector<double> shares;
+        std::vector<double> posed;
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            const Ration& ration = tanks_[t].ration;
+            const std::array<std::optional<double>, shareCount> standing =
+                standingShares(tanks_[t]);
+            for (const double share : {ration.ratio, ration.forward, ration.backward}) {
+                const std::size_t place = shares.size();
+                if (const std::optional<double> value = standing[place % shareCount]) {
+                    shares.push_back(*value);
+                    posed.push_back(*value);
+                } else {
+                    unknowns.push_back(place);
+                    equations.push_back(equationOf(t, place % shareCount));
+                    shares.push_back(share);
+                    posed.push_back(-1);
+                }
+            }
+        }
+        // Shares that stand on their own take a hundredth, 1 or 0, so there are only so many ways
+        // to pose the equations, and posed once more they would give the same answer.
+        if (!tried.insert(std::move(posed)).second || !solveShares(unknowns, equations, shares))
+            return false;
+        for (std::size_t t = 0; t < tanks_.size(); ++t)
+            tanks_[t].ration = {shares[shareCount * t + ratioShare],
+                                shares[shareCount * t + forwardShare],
+                                shares[shareCount * t + backwardShare]};
+
+        // The unknowns keep their answer where the rule agrees with it to rounding.
+        std::vector<bool> isUnknown(shares.size());
+        for (const std::size_t u : unknowns)
+            isUnknown[u] = true;
+        bool holds = true;
+        std::vector<double> next;
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            const Ration ration = workOutRation(tanks_[t]);
+            for (const auto& [share, value] :
+                 {std::pair(ratioShare, ration.ratio), std::pair(forwardShare, ration.forward),
+                  std::pair(backwardShare, ration.backward)}) {
+                const double solved = shares[shareCount * t + share];
+                const bool agrees = isUnknown[shareCount * t + share]
+                                        ? std::abs(value - solved) <= solved * solvingNoise
+                                        : value == solved;
+                holds = holds && agrees;
+                next.push_back(agrees ? solved : value);
+            }
+        }
+        if (holds)
+            return true;
+        for (std::size_t t = 0; t < tanks_.size(); ++t)
+            tanks_[t].ration = {next[shareCount * t + ratioShare],
+                                next[shareCount * t + forwardShare],
+                                next[shareCount * t + backwardShare]};
+    }
+}
+
+// Where flows run backwards, a container's ration can lower its own supply, and the rules may have
+// no answer: a pipe that draws back into the container that feeds it, say, overdraws at one ratio
+// and takes less than half a hundredth at the next. There a container that would be overdrawn gives
+// no more than it held before the step. That is safe whatever the others do, so it happens to each
+// at most once.
 void Network::stopOverdrafts() {
     std::vector<bool> isCapped(tanks_.size());
     std::vector<std::pair<std::size_t, double>> cuts;
@@ -280,7 +563,7 @@ StepAccount Network::account() const {
 StepAccount accountStep(const std::vector<Stock>& stocks, const std::vector<Flow>& flows,
                         double dt) {
     Network network(stocks, flows, dt);
-    if (!network.settleRations())
+    if (!network.settleRations() && !network.solveRations())
         network.stopOverdrafts();
     return network.account();
 }

@@ -33,8 +33,7 @@ TEST(ModelDocument, EachKindWritesItsOwnKeys) {
                                "titleOffsetXF titleOffsetYF fontSize titleWidthF xDir yDir "
                                "_initValue _factors connectorList";
     const std::string pill = " wF hF operator isOperator" + common;
-    const std::string vessel =
-        " wF hF liquidCalibration liquidColor handleXDir handleYDir" + common;
+    const std::string vessel = " wF hF liquidCalibration liquidColor" + common;
     const std::map<Kind, std::string> expected{
         {Kind::Container, "inflows outflows" + vessel},
         {Kind::Pipe, vessel},

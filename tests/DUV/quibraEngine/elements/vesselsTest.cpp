@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+
 namespace quibra {
 namespace {
 
@@ -241,6 +243,28 @@ TEST(Container, ShrunkToNothingOrTurnedOverItStaysSound) {
     EXPECT_EQ(std::pair(*record.handleXDir, *record.handleYDir), std::pair(-1, 1));
     EXPECT_NEAR(boxOf(app, "p").left, boxOf(app, "tank").right, 20);
     EXPECT_TRUE(isSound(app));
+}
+
+TEST(Container, KeepsNoHandleCornerInItsFileUntilItsHandleHasBeenHidden) {
+    auto app = editing({smallTank("tank", 0), pipe("p").at(0.4, 0.3)});
+    const auto handleKeys = [&app](const std::string& title) {
+        const Json saved = Json::parse(app.savedText());
+        for (const Json& record : saved["_elements"]) {
+            if (record["title"] == title)
+                return std::pair(record.contains("handleXDir"), record.contains("handleYDir"));
+        }
+        throw std::runtime_error("No record of " + title);
+    };
+    // Edits are saved every ten seconds.
+    app.wait(10s);
+    EXPECT_EQ(handleKeys("tank"), std::pair(false, false));
+    EXPECT_EQ(handleKeys("p"), std::pair(false, false));
+
+    app.tap(app.pointOn("tank"));
+    app.tap({512, 700});
+    app.wait(10s);
+    EXPECT_EQ(handleKeys("tank"), std::pair(true, true));
+    EXPECT_EQ(handleKeys("p"), std::pair(false, false));
 }
 
 TEST(Container, DeletedItLeavesItsPipesWhereTheyAreAndNoWallBehind) {

@@ -64,6 +64,15 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
         {"a pipe into its own source", {{3}}, {oneWay(0, 0, 10)}, {10}, {3}},
         {"no number carries nothing", {{5}}, {twoWay(0, outside, std::nan(""))}, {0}, {5}},
         {"an endless wish gets no hundredth", {{5}, {0}}, {oneWay(0, 1, infinity)}, {0}, {5, 0}},
+        // Rings whose rations, worked out round by round, would come near their answer by less
+        // than a thousandth a round.
+        {"a ring with a leak rations exactly", {{0}, {2.5}},
+         {oneWay(0, 1, 400), oneWay(1, 0, 400), oneWay(1, outside, 4)}, {250, 250, 2.5}, {0, 0}},
+        {"round three containers, to a hundredth", {{0}, {0}, {0.15}},
+         {oneWay(0, 1, 100), oneWay(1, 2, 100), oneWay(2, 0, 100), oneWay(2, outside, 0.25)},
+         {60, 60, 60, 0.15}, {0, 0, 0}},
+        {"a container that feeds itself", {{4.375}},
+         {oneWay(0, 0, 8000), oneWay(0, outside, 25)}, {1400, 4.375}, {0}},
     };
     // clang-format on
     for (const Case& each : cases) {

@@ -164,6 +164,21 @@ TEST(RunNumbers, AReverseFlowIsHeldFromWhenItsSinkRunsDryUntilItTurns) {
     EXPECT_THAT(app.element("p").runData(), ElementsAre(-4, -4, -4, -2, 0, 1, 1, 1));
 }
 
+// Both tanks can give exactly 0.625 of what their pipes ask: 63 hundredths would overdraw them.
+TEST(RunNumbers, ARingWithALeakRationsEachTankAtTheRatioThatItCanGive) {
+    auto app =
+        editing({container("A", 0).at(-0.25, 0).withLid(),
+                 container("B", 2.5).at(0.25, 0).withLid(), pipe("there", 400).from("A").to("B"),
+                 pipe("back", 400).from("B").to("A"), pipe("leak", 4).from("B")},
+                steps(1));
+    app.playToEnd();
+    EXPECT_THAT(app.element("there").runData(), ElementsAre(400, 250, 250));
+    EXPECT_THAT(app.element("back").runData(), ElementsAre(400, 250, 250));
+    EXPECT_THAT(app.element("leak").runData(), ElementsAre(4, 2.5, 2.5));
+    EXPECT_THAT(app.element("A").runData(), ElementsAre(0, 0, 0));
+    EXPECT_THAT(app.element("B").runData(), ElementsAre(2.5, 0, 0));
+}
+
 TEST(RunNumbers, AClosedRingKeepsItsTotalInWhateverOrderItsRecordsCome) {
     std::vector model{container("a", 100.3).at(0, 0).withLid(),
                       container("b", 7).at(0.52, 0).withLid(),
