@@ -228,6 +228,18 @@ TEST(RunLiquid, ATankOfAnySizeCanBeDrained) {
     }
 }
 
+// A tank with no inside shows its stock by its number alone, and pours out none at its counts.
+TEST(RunLiquid, ATankTooLowForAParticleKeepsItsNumbers) {
+    for (const double hF : {1e-4, 0.004}) {
+        auto app = editing(
+            {container("tank", 20'000).sized(0.35, hF).withLid(), pipe("drain", 4).from("tank")},
+            steps(10));
+        runToEnd(app);
+        EXPECT_EQ(app.simulation().state(), RunState::Ended) << hF;
+        EXPECT_EQ(app.element("tank").value(), 19'960) << hF;
+    }
+}
+
 TEST(RunLiquid, OddShapesAndLinksLeaveTheNumbersRight) {
     auto app = editing({container("speck", 30).sized(1e-4, 1e-4).withLid(),
                         container("upturned", 30).with("yDir", -1).withLid(),

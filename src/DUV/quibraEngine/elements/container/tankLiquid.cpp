@@ -116,6 +116,10 @@ ParticleSystem& TankLiquid::system(Sign sign) const {
 }
 
 void TankLiquid::strew(Sign sign, double count, const Box& region) {
+    // A tank lower or narrower than its walls are thick has no inside: its number alone shows its
+    // stock, which would otherwise be poured out anew at every count.
+    if (const Box inside = shape_.countBox(); !(inside.width() > 0 && inside.height() > 0))
+        return;
     const Box box = partOf(shape_.box, region);
     const Color color =
         sign == Sign::Positive ? container_.liquidColor().withAlpha(liquidAlpha) : negativeColor;
