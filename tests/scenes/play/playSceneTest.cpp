@@ -118,8 +118,9 @@ TEST(PlayScene, TanksThatStartWithTooMuchLiquidRaiseTheAlertAtOnce) {
         SCOPED_TRACE(testing::Message() << tanks << " x " << each);
         std::vector<Sketch> sketches;
         for (int i = 0; i < tanks; ++i) {
-            const double xF = stacked ? 0 : -0.6 + 0.12 * (i % 10);
-            const double yF = stacked ? 0 : -0.5 + 0.1 * (i / 10);
+            const auto [row, column] = std::div(i, 10);
+            const double xF = stacked ? 0 : -0.6 + 0.12 * column;
+            const double yF = stacked ? 0 : -0.5 + 0.1 * row;
             sketches.push_back(container("tank " + std::to_string(i), each)
                                    .at(xF, yF)
                                    .sized(0.08, 0.05)
