@@ -49,10 +49,16 @@ void PhysicsWorld::moveLiquid() {
     clearVectorRegisters();
     if (!walls_) {
         walls_.emplace();
+        // Bodies on the very same spot, such as those of tanks stacked one on another, are one
+        // wall to the liquid: it would otherwise be pushed off as hard as they are many, and each
+        // would cost as much as all the others.
+        std::vector<TurnedBox> shapes;
         for (const auto& [id, body] : bodies_) {
-            if (!body.isSensor)
-                walls_->emplace_back(body.shape);
+            if (!body.isSensor && std::ranges::find(shapes, body.shape) == shapes.end())
+                shapes.push_back(body.shape);
         }
+        for (const TurnedBox& shape : shapes)
+            walls_->emplace_back(shape);
     }
     for (ParticleSystem* system : systems_)
         system->advance(*walls_, gravity_);

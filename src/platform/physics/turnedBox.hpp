@@ -19,6 +19,7 @@ struct TurnedBox {
 
     Box bounds() const;
     bool overlaps(const TurnedBox& other) const;
+    constexpr bool operator==(const TurnedBox&) const = default;
 };
 
 } // namespace quibra

@@ -1,5 +1,7 @@
 #include "platform/physics/wallContacts.hpp"
 
+#include <numeric>
+
 namespace quibra {
 namespace {
 
@@ -48,7 +50,6 @@ bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls) {
 void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, double reach) {
     contacts_.clear();
     for (const Wall& wall : walls) {
-        const auto known = std::ssize(contacts_);
         grid.forEachIn(wall.bounds().widened(reach, reach), [&](std::size_t index) {
             const Point gap = wall.gapTo(grid.particles()[index].position);
             const double distance = std::sqrt(dot(gap, gap));
@@ -58,8 +59,18 @@ void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, d
                                      static_cast<float>(distance)});
             }
         });
-        std::ranges::inplace_merge(contacts_, contacts_.begin() + known, {}, &Contact::particle);
     }
+    // Each wall's are in the order of the particles. Merged one wall at a time, they would cost as
+    // much as all of them for each wall, which many tanks on one spot make plain. Counted out, each
+    // particle keeps its walls in their order.
+    firsts_.assign(grid.particles().size() + 1, 0);
+    for (const Contact& contact : contacts_)
+        ++firsts_[contact.particle + 1];
+    std::partial_sum(firsts_.begin(), firsts_.end(), firsts_.begin());
+    sorted_.resize(contacts_.size());
+    for (const Contact& contact : contacts_)
+        sorted_[firsts_[contact.particle]++] = contact;
+    std::swap(contacts_, sorted_);
 }
 
 void WallContacts::confine(std::span<const Particle> particles, std::span<const Shift> starts,

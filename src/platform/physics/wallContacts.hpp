@@ -35,6 +35,9 @@ public:
 
 private:
     std::vector<Contact> contacts_; // ordered by particle
+    // For sorting them.
+    std::vector<Contact> sorted_;
+    std::vector<std::uint32_t> firsts_;
 };
 
 } // namespace quibra

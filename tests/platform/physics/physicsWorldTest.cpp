@@ -50,6 +50,20 @@ TEST(PhysicsWorld, HoldsLiquidOnlyWithBodiesThatAreSolidAndStillThere) {
     EXPECT_EQ(restingPlace(), 150);
 }
 
+// As tanks stacked one on another are: the liquid in them moves as in one.
+TEST(PhysicsWorld, BodiesOnTheVerySameSpotAreOneWall) {
+    const auto settled = [](int tanks) {
+        Scene scene;
+        std::vector<Tank> stacked;
+        for (int i = 0; i < tanks; ++i)
+            stacked.emplace_back(scene);
+        stacked.front().pour(300);
+        scene.run(60);
+        return scene.liquid.queryBox(everywhere);
+    };
+    EXPECT_EQ(settled(3), settled(1));
+}
+
 class Collisions : public testing::Test {
 protected:
     void addBody(std::string name, TurnedBox shape, int group = 0) {

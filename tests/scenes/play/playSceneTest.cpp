@@ -104,6 +104,50 @@ TEST(PlayScene, OffersARestartAndAWayBackAfterTooManyParticles) {
     EXPECT_EQ(app.app().scenes.currentSceneName(), sceneNames::editScene);
 }
 
+// However many tanks, and wherever they stand, the liquid that they start with is known to be too
+// much before any of it is poured: the alert comes at once, with no wait and no step.
+TEST(PlayScene, TanksThatStartWithTooMuchLiquidRaiseTheAlertAtOnce) {
+    struct Case {
+        int tanks;
+        double each;
+        bool stacked;
+    };
+    for (const auto& [tanks, each, stacked] :
+         {Case{70, 1e6, false}, Case{29, 1e9, false}, Case{30, 1e154, true}, Case{1, 1e308, true},
+          Case{100, 501, false}, Case{2, -25'001, true}}) {
+        SCOPED_TRACE(testing::Message() << tanks << " x " << each);
+        std::vector<Sketch> sketches;
+        for (int i = 0; i < tanks; ++i) {
+            const auto [row, column] = std::div(i, 10);
+            const double xF = stacked ? 0 : -0.6 + 0.12 * column;
+            const double yF = stacked ? 0 : -0.5 + 0.1 * row;
+            sketches.push_back(container("tank " + std::to_string(i), each)
+                                   .at(xF, yF)
+                                   .sized(0.08, 0.05)
+                                   .canGoNegative());
+        }
+        auto app = editing(sketches);
+        app.tap("play");
+        ASSERT_THAT(app.host().alerts, SizeIs(1));
+        EXPECT_EQ(app.host().alerts.back().title, "Quibra crash!");
+        EXPECT_EQ(app.model().timeCount, 0);
+        EXPECT_EQ(app.engine().fluidInfra().getParticleCount(), 0);
+        app.host().answerAlert(0);
+        app.wait(400ms);
+        EXPECT_THAT(runControls(app), ElementsAre("back", "play"));
+    }
+}
+
+// Just as much as there is room for is poured, and the run goes on.
+TEST(PlayScene, TanksThatStartWithAsMuchLiquidAsThereIsRoomForRun) {
+    auto app = editing(
+        {container("a", 25'000.9).withLid(), container("b", -25'000).canGoNegative()}, steps(1));
+    app.tap("play");
+    EXPECT_TRUE(app.shows("initializing..."));
+    EXPECT_EQ(app.engine().fluidInfra().getParticleCount(), 50'000);
+    EXPECT_THAT(app.host().alerts, IsEmpty());
+}
+
 TEST(PlayScene, ADoubleTapOnBackCarriesNoLiquidIntoTheLibrary) {
     auto app = fillingTank();
     app.playToEnd();

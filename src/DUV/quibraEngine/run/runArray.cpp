@@ -5,6 +5,8 @@
 #include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/rules/searches.hpp"
 
+#include <cmath>
+
 namespace quibra {
 
 RunArray::RunArray(const Model& model)
@@ -37,8 +39,19 @@ void RunArray::initialize() {
         node->showValueLabel();
     }
     record();
+}
+
+// A tank pours a particle for each whole unit. So many tanks, or such stocks, that the first of
+// them would fill the world are known before any liquid is poured, however long that would take.
+bool RunArray::pour(int room) {
+    double particles = 0;
+    for (const Container* container : containers_)
+        particles += std::floor(std::abs(container->value()));
+    if (particles > room)
+        return false;
     for (Container* container : containers_)
         container->liquid().pour(container->value());
+    return true;
 }
 
 // The links are read afresh, since a pipe can be dragged off or onto a container in mid-run.

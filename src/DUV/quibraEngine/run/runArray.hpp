@@ -22,8 +22,10 @@ public:
     // The containers, then the pipes, then the auxiliaries.
     std::vector<Node*> graphed() const;
 
-    // Gives every node its first value and pours the liquid.
+    // Gives every node its first value.
     void initialize();
+    // Pours the liquid that the containers start with, if there is room for all of it; else none.
+    bool pour(int room);
     // The first half of a step: does the books and sets the liquid moving.
     void moveLiquid();
     // The second half, for which the model's time must be the new one: every node takes its value.

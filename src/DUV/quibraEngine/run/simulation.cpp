@@ -152,6 +152,7 @@ bool Simulation::initModel() {
     model_->timeCount = model_->settings.startTime;
     runArray_ = RunArray(*model_);
     runArray_.initialize();
+    isOverfull_ = !runArray_.pour(ui_.runtime.physics.room());
     // How many frames the poured liquid is held in while it settles.
     constexpr int restrainedFrames = 30;
     ui_.runtime.timers.repeat(restrainedFrames, everyFrame, pending_, [this] {
@@ -166,6 +167,12 @@ bool Simulation::initModel() {
 }
 
 void Simulation::startSimulation() {
+    // Nothing was poured, so there is nothing to wait for.
+    if (isOverfull_) {
+        showTime(model_->timeCount);
+        runBegan.emit();
+        return quibraCrashWarning();
+    }
     // A pause holds the run back, and notes how far it has come.
     const auto reach = [this](RunState state) {
         state_ == RunState::Paused ? void(pausedFrom_ = state) : setState(state);

@@ -99,6 +99,8 @@ private:
     // The state that resuming goes back to.
     RunState pausedFrom_ = RunState::Running;
     bool isAtRest_ = false;
+    // The liquid that the tanks start with would not fit in the world, and none was poured.
+    bool isOverfull_ = false;
     // The run's delayed work, which ends with the run or with its model.
     Scope pending_;
     // The crash alert's answer, which ends with the run alone.

@@ -242,6 +242,41 @@ TEST(RunLiquid, APipeCarriesFractionsOverAndWhatFallsAwayIsCulled) {
     EXPECT_LT(liquidOf(app).count(), 1000);
 }
 
+// From the least height that the resize handle leaves, and the least that a file may hold, to the
+// greatest; upright and upside down. A tank too low for a particle holds none, and shows so.
+TEST(RunLiquid, ATankOfAnySizeCanBeDrained) {
+    for (const double hF : {1e-4, 0.004, 0.02, 100.0}) {
+        for (const double wF : {1e-4, 0.35, 100.0}) {
+            for (const int yDir : {1, -1}) {
+                SCOPED_TRACE(testing::Message() << hF << " x " << wF << ' ' << yDir);
+                auto app = editing({container("tank", 300).sized(wF, hF).with("yDir", yDir),
+                                    pipe("drain", 4).from("tank")},
+                                   steps(10));
+                runToEnd(app);
+                const auto& tank = app.element<Container>("tank");
+                // One that spills follows what it holds, which is never more.
+                if (tank.isCorrecting()) {
+                    EXPECT_EQ(tank.value(), 260);
+                }
+                EXPECT_THAT(tank.runData(),
+                            testing::Each(testing::AllOf(testing::Ge(0), testing::Le(300))));
+            }
+        }
+    }
+}
+
+// A tank with no inside shows its stock by its number alone, and pours out none at its counts.
+TEST(RunLiquid, ATankTooLowForAParticleKeepsItsNumbers) {
+    for (const double hF : {1e-4, 0.004}) {
+        auto app = editing(
+            {container("tank", 20'000).sized(0.35, hF).withLid(), pipe("drain", 4).from("tank")},
+            steps(10));
+        runToEnd(app);
+        EXPECT_EQ(app.simulation().state(), RunState::Ended) << hF;
+        EXPECT_EQ(app.element("tank").value(), 19'960) << hF;
+    }
+}
+
 TEST(RunLiquid, OddShapesAndLinksLeaveTheNumbersRight) {
     auto app = editing({container("speck", 30).sized(1e-4, 1e-4).withLid(),
                         container("upturned", 30).with("yDir", -1).withLid(),

@@ -35,10 +35,13 @@ Box partOf(const Box& box, const Box& shares) {
 double surfaceOf(const std::vector<Point>& places, const TankShape& shape, double radius) {
     constexpr std::size_t bandSlices = 6;
     const double slice = radius / 2;
-    const double bottom = shape.countBox().bottom;
+    const Box box = shape.countBox();
     // A pool of so many particles can be no deeper than this, nor than the box in which they lie.
+    // A tank lower than its floor is thick has a box turned inside out, which holds none, and the
+    // levels must still reach a band above the floor's.
     const double deepest = std::min(static_cast<double>(bandSlices * (places.size() + 3)),
-                                    shape.countBox().height() / slice + 2 * bandSlices + 2);
+                                    std::max(box.height(), 0.0) / slice + 2 * bandSlices + 2);
+    const double bottom = box.bottom;
     std::vector<int> below(static_cast<std::size_t>(deepest));
     for (const Point place : places) {
         if (const double height = (bottom - place.y) / slice + 1; height < below.size())
@@ -127,6 +130,10 @@ ParticleSystem& TankLiquid::system(Sign sign) const {
 }
 
 void TankLiquid::strew(Sign sign, double count, const Box& region) {
+    // A tank lower or narrower than its walls are thick has no inside: its number alone shows its
+    // stock, which would otherwise be poured out anew at every count.
+    if (const Box inside = shape_.countBox(); !(inside.width() > 0 && inside.height() > 0))
+        return;
     const Box box = partOf(shape_.box, region);
     const Color color =
         sign == Sign::Positive ? container_.liquidColor().withAlpha(liquidAlpha) : negativeColor;

@@ -13,6 +13,15 @@ Box wallFaces(const TankShape& tank) {
             glass.bottom - radius};
 }
 
+// Where the tank's picture cuts its lower left corner: the middle of its outline runs from the
+// first point on the side to the second on the floor, in shares of the picture's width and height.
+constexpr Point cutOnTheSide{4.5 / 358, 229.0 / 256};
+constexpr Point cutOnTheFloor{27.0 / 358, 251.5 / 256};
+
+Point unitVector(Point vector) {
+    return vector / length(vector);
+}
+
 bool isClosedAbove(const TankShape& tank) {
     return tank.hasLid || tank.yDir < 0;
 }
@@ -37,12 +46,33 @@ std::vector<TurnedBox> TankShape::walls() const {
     return walls;
 }
 
+// The picture is stretched to the tank's size, so its cut is steeper in a tall tank than in a wide
+// one. The bevels follow it, as far inside its outline as the sides are, and reach a particle
+// radius into the side and the floor at either end.
 std::vector<TurnedBox> TankShape::bevels() const {
-    const Size size{0.12 * box.width(), wallThickness};
-    const double inset = size.width / 3;
-    const double y = box.centre().y + yDir * (box.height() / 2 - inset);
-    return {{{box.left + inset, y}, size, 45.0 * yDir},
-            {{box.right - inset, y}, size, -45.0 * yDir}};
+    const Box faces = wallFaces(*this);
+    const Point centre = box.centre();
+    const double floorFace = yDir > 0 ? faces.bottom : faces.top;
+    std::vector<TurnedBox> bevels;
+    for (const double xDir : {1.0, -1.0}) {
+        const auto inCorner = [&](Point share) {
+            return Point{centre.x + xDir * (share.x - 0.5) * box.width(),
+                         centre.y + yDir * (share.y - 0.5) * box.height()};
+        };
+        const Point onTheSide = inCorner(cutOnTheSide);
+        const Point along = unitVector(inCorner(cutOnTheFloor) - onTheSide);
+        Point inward{-along.y, along.x};
+        if (dot(inward, centre - onTheSide) < 0)
+            inward = inward * -1;
+        const Point face = onTheSide + inward * particleRadius;
+        const double sideFace = xDir > 0 ? faces.left : faces.right;
+        const Point top = face + along * ((sideFace - face.x) / along.x);
+        const Point foot = face + along * ((floorFace - face.y) / along.y);
+        const Size size{length(foot - top) + 2 * particleRadius, wallThickness};
+        bevels.push_back({(top + foot) / 2 - inward * (wallThickness / 2), size,
+                          toDegrees(std::atan2(along.y, along.x))});
+    }
+    return bevels;
 }
 
 Box TankShape::interior() const {
