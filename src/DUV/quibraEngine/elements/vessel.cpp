@@ -58,7 +58,11 @@ void Vessel::showHandles() {
         return;
     handle_ = visual().add<ResizeHandle>(context().canvas);
     handle_->setPosition(handleCorner());
-    handle_->dragged.connect(*this, [this](Phase) { resize(); });
+    handle_->dragged.connect(*this, [this](Phase phase) {
+        resize();
+        if (phase == Phase::Ended || phase == Phase::Cancelled)
+            comeToRest();
+    });
 }
 
 void Vessel::hideHandles() {

@@ -194,6 +194,18 @@ TEST(Connector, IsBentByItsHandleAndKeepsThatShapeWhenItsNodeMoves) {
     EXPECT_TRUE(isSound(app));
 }
 
+TEST(Connector, BetweenTwoElementsPushedOntoOneSpotComesBackFromItsFileAsItWent) {
+    // Their centres then differ by rounding alone, which a save can turn about.
+    auto app = editing(
+        {auxiliary("a").at(-0.35, -0.2), auxiliary("b").at(-0.2, -0.2), connector("a", "b")});
+    const Point spot{700, 500};
+    app.drag(app.pointOn("a"), spot);
+    app.drag(app.pointOn("b"), spot);
+    EXPECT_TRUE(isSound(app));
+    EXPECT_NEAR(recordOf(app, "a>b").origin.outlineAngle.value(), 2, 1e-9) << "to the right";
+    EXPECT_NEAR(recordOf(app, "a>b").terminal.outlineAngle.value(), 178, 1e-9);
+}
+
 TEST(Connector, IsStraightenedWithinTheGestureThatIsOneStepOfUndo) {
     auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0)});
     const UndoManager<ModelDocument>& history = app.engine().undoManager();

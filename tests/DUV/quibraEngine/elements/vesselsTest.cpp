@@ -183,6 +183,46 @@ TEST(Pipe, DroppedFromThePanelAcrossAWallItAttachesAsItDoesWhenDraggedThere) {
     }
 }
 
+TEST(Pipe, IsTakenHoldOfByATankThatComesToRestAcrossIt) {
+    enum class Way { Dropped, Dragged, Resized };
+    for (const Way way : {Way::Dropped, Way::Dragged, Way::Resized}) {
+        auto app = editing({pipe("p", 3).at(-0.2, 0.1), smallTank("t", 0.35)}, steps(4));
+        const Box pipe = boxOf(app, "p");
+        // Where the tank's left wall comes to rest: well inside the pipe's outlet.
+        const double wall = pipe.right - 40;
+        std::string tank = "t";
+        if (way == Way::Dropped) {
+            app.drop("containerTool", app.onScreen({wall + 180, pipe.centre().y - 40}));
+            tank = "container 1";
+        } else if (way == Way::Dragged) {
+            dragBy(app, "t", {wall - boxOf(app, "t").left, 0});
+        } else {
+            dragBy(app, "t", {wall - boxOf(app, "t").left + 60, 0});
+            // The handle widens the tank about its centre.
+            resizeBy(app, "t", {60, 0});
+        }
+        ASSERT_LT(boxOf(app, tank).left, pipe.right - 20) << tank;
+        EXPECT_EQ(endsOf(app), ">" + tank) << tank;
+        EXPECT_TRUE(isSound(app));
+        app.engine().undo();
+        EXPECT_EQ(endsOf(app), ">") << tank;
+        app.engine().redo();
+        EXPECT_EQ(endsOf(app), ">" + tank) << tank;
+
+        const double before = app.element(tank).value();
+        app.playToEnd();
+        EXPECT_THAT(savedFlows(app), testing::Contains("p>" + tank + ">")) << tank;
+        EXPECT_EQ(app.element(tank).value(), before + 12) << tank;
+    }
+}
+
+TEST(Pipe, HeldAtOneEndIsTakenHoldOfAtTheOtherByATankThatComesToRestAcrossIt) {
+    auto app = editing({smallTank("a", -0.35), smallTank("b", 0.3), pipe("p").to("b")});
+    dragBy(app, "a", {boxOf(app, "p").left + 30 - boxOf(app, "a").right, 0});
+    EXPECT_EQ(endsOf(app), "a>b");
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Pipe, FlippedItKeepsItsTankInTheOtherRoleAlsoAfterAnUndo) {
     auto app = editing({smallTank("tank", -0.1), pipe("p").from("tank")});
     resizeBy(app, "p", {-184.32, 0});

@@ -13,6 +13,9 @@ namespace {
 constexpr std::array thicknessesF{0.006, 0.009, 0.012};
 // Degrees; a straight connector bows ever so slightly.
 constexpr double bow = 2;
+// Model points. Centres nearer than this lie on one spot, and the line between them would point
+// wherever the rounding of their positions does, which a save and load may turn about.
+constexpr double sameSpot = 1e-6;
 
 Color colorOf(Polarity polarity) {
     if (polarity == Polarity::None)
@@ -74,8 +77,14 @@ void Connector::unlink() {
 }
 
 double Connector::centreLineAngle(const End& end) const {
-    const End& other = &end == &origin_ ? terminal_ : origin_;
-    return getAngle(end.node->position(), other.node->position());
+    const bool isOrigin = &end == &origin_;
+    const Point here = end.node->position();
+    const Point there = (isOrigin ? terminal_ : origin_).node->position();
+    // Of two elements on one spot, the link leaves the origin to the right, as one from a
+    // terminal that stood just to its right would.
+    if (distance(here, there) < sameSpot)
+        return isOrigin ? 0 : 180;
+    return getAngle(here, there);
 }
 
 Point Connector::controlPoint(const End& end) const {

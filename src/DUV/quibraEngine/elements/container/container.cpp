@@ -2,6 +2,7 @@
 
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
+#include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
@@ -85,6 +86,18 @@ void Container::dragBy(Point offset) {
         return;
     Node::dragBy(offset);
     rebuildAndPlacePipes();
+}
+
+void Container::endingDrag() {
+    Node::endingDrag();
+    comeToRest();
+}
+
+void Container::comeToRest() {
+    for (Pipe* pipe : context().model.all<Pipe>()) {
+        if (pipe->box().intersects(box()))
+            pipe->meetRestingContainer(*this);
+    }
 }
 
 void Container::initialize() {

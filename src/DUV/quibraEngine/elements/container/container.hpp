@@ -31,6 +31,10 @@ public:
     void startingDrag() override;
     // Takes its pipes along, and stays put if one of them can't follow.
     void dragBy(Point offset) override;
+    void endingDrag() override;
+    // Dropped, let go after a drag or resized across a pipe, it takes hold of the pipe by the
+    // pipe's own rule, so that no pipe only looks attached.
+    void comeToRest() override;
 
     TankLiquid& liquid() { return liquid_; }
     // Whether the liquid is still made to match the stock. It is the other way round once an open

@@ -1,6 +1,6 @@
 // The flow of a model: a level tube that moves liquid at a rate, out of its source and into its
 // sink. Either end may be free. It attaches to a container whose wall it is dragged, stretched or
-// dropped onto, and lets go when it is dragged away.
+// dropped onto, or that comes to rest across it, and lets go when it is dragged away.
 #pragma once
 
 #include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
@@ -31,6 +31,9 @@ public:
     void dragBy(Point offset) override;
     void endingDrag() override;
     void comeToRest() override;
+    // The same rule for a container that comes to rest across it: a free end on the side where
+    // the pipe meets that container's wall attaches to it. An end that is held stays held.
+    void meetRestingContainer(Container& container);
     // Whether its other end can stay on its container when this one, which has been dragged up or
     // down by `travel`, has its centre at y.
     bool canFollow(const Container& container, double y, double travel) const;

@@ -52,9 +52,20 @@ void Pipe::endingDrag() {
 // The one rule by which a pipe takes hold where it comes to rest, new from the tools or let go at
 // the end of a drag: across the wall of a container that it doesn't hold yet, it attaches to it,
 // filling it or draining it by the side on which it lies (connectToContainer), and tells of any
-// feedback loop that it closes.
+// feedback loop that it closes. A container that comes to rest across a pipe is met by the same
+// rule (meetRestingContainer).
 void Pipe::comeToRest() {
     attachTo(touchedContainers());
+}
+
+void Pipe::meetRestingContainer(Container& container) {
+    if (source() == &container || sink() == &container || !holds(touchedContainers(), &container))
+        return;
+    const Point attachF = attachPointOn(container);
+    if ((attachF.x * node().xDir > 0 ? source_ : sink_).container)
+        return;
+    connectToContainer(container, attachF);
+    highlightFeedbackLoops(container);
 }
 
 bool Pipe::canFollow(const Container& container, double y, double travel) const {
