@@ -2,6 +2,7 @@
 // what it counts beyond the density of liquid at rest is a pressure that pushes them away.
 #pragma once
 
+#include "platform/physics/bands.hpp"
 #include "platform/physics/links.hpp"
 #include "platform/physics/wallContacts.hpp"
 
@@ -18,11 +19,13 @@ public:
     double wallReach() const { return reach_ / 2; }
 
     // The shifts count from where the particles began the step.
-    void measure(std::span<const Shift> shifts, std::span<const Links> links, Contacts contacts);
+    void measure(std::span<const Shift> shifts, std::span<const Links> links, Contacts contacts,
+                 const Bands& bands, WorkerPool& workers);
     // By particle, how far its density lies above that at rest: about 0.1 at the floor of a tank.
     std::span<const float> excesses() const { return excesses_; }
     // Adds one substep's push to the shifts, given the links and contacts that were measured.
-    void relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts);
+    void relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts,
+                 const Bands& bands, WorkerPool& workers);
 
 private:
     struct Closeness {
@@ -32,6 +35,8 @@ private:
 
     void measureLinks(std::span<const Shift> shifts, std::span<const Links> links,
                       std::span<Closeness> closenesses);
+    void measureWalls(std::span<const Shift> shifts, Contacts contacts,
+                      std::span<float> closenesses);
 
     double reach_;
     float spring_;

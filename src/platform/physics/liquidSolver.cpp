@@ -55,31 +55,61 @@ LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSec
       substepSeconds_(static_cast<float>(stepSeconds / substeps)),
       crowding_(radius, substepSeconds_) {}
 
-void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity) {
+void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity,
+                           WorkerPool& workers) {
     if (!grid.isTidy())
         grid.sort();
     if (freeFromWalls(grid, walls))
         grid.sort();
-    layOutLinks(grid.particles(), grid.findPairs(), links_);
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
-    mixColors(grid.particles());
+    cutIntoBands(grid, workers);
+    mixColors(grid.particles(), workers);
 
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
-    takeOff(grid.particles(), fall);
-    rubNeighbours();
+    takeOff(grid.particles(), fall, workers);
+    rubNeighbours(workers);
     for (int substep = 0; substep < substeps; ++substep) {
-        crowding_.measure(aims_, links_, contacts_.all());
-        ends_ = aims_;
-        crowding_.relieve(ends_, links_, contacts_.all());
-        restrainMoves();
-        contacts_.confine(grid.particles(), starts_, ends_);
-        finishMoves(fall);
+        crowding_.measure(aims_, links_, contacts_.all(), bands_, workers);
+        bands_.forEach(workers, [&](std::size_t band) {
+            const std::size_t begin = bands_.particles[band];
+            std::copy(aims_.begin() + begin, aims_.begin() + bands_.particles[band + 1],
+                      ends_.begin() + begin);
+        });
+        crowding_.relieve(ends_, links_, contacts_.all(), bands_, workers);
+        moveOn(grid.particles(), fall, workers);
     }
-    land(grid.particles(), fall);
+    land(grid.particles(), fall, workers);
     grid.sort();
 }
 
+// Each band finds the pairs of its particles and lays out their links, into its own stretch of
+// the links.
+void LiquidSolver::cutIntoBands(const ParticleGrid& grid, WorkerPool& workers) {
+    // Enough for a few bands to every thread at 50,000 particles, and few enough that a band's
+    // links and their closenesses stay in a core's own cache.
+    constexpr std::size_t particlesPerBand = 1024;
+    bands_.particles = grid.bandStarts(particlesPerBand);
+    const std::size_t count = bands_.count();
+    pairsOfBands_.resize(count);
+    std::vector<std::size_t> found(count);
+    workers.forEach(count, [&](std::size_t band) {
+        found[band] =
+            grid.findPairs(bands_.particles[band], bands_.particles[band + 1], pairsOfBands_[band]);
+    });
+    bands_.links.assign(1, 0);
+    bands_.contacts.assign(1, 0);
+    for (std::size_t band = 0; band < count; ++band) {
+        bands_.links.push_back(bands_.links.back() + rowsOfLinks(found[band]));
+        bands_.contacts.push_back(contacts_.firstOf(bands_.particles[band + 1]));
+    }
+    links_.resize(bands_.links.back());
+    workers.forEach(count, [&](std::size_t band) {
+        const auto spare = static_cast<std::uint32_t>(bands_.particles[band]);
+        layOutLinks(grid.particles(), std::span(pairsOfBands_[band]).first(found[band]), spare,
+                    Bands::part(std::span(links_), bands_.links, band), bands_.links[band]);
+    });
+}
 // From 0 at the reach to 1 for particles that coincide.
 inline Lanes LiquidSolver::nearness(const Links& links) const {
     const auto perReachSquared = static_cast<float>(1 / (reach() * reach()));
@@ -87,74 +117,98 @@ inline Lanes LiquidSolver::nearness(const Links& links) const {
 }
 
 // Colours mix slowly, so the links take turns and mix that much more when theirs has come.
-void LiquidSolver::mixColors(std::span<Particle> particles) {
+void LiquidSolver::mixColors(std::span<Particle> particles, WorkerPool& workers) {
     constexpr std::size_t turns = 5;
-    for (std::size_t row = mixingTurn_++ % turns; row < links_.size(); row += turns) {
-        const Lanes share = nearness(links_[row]) * (turns * colorMixing / 2);
-        for (int lane = 0; lane < laneCount; ++lane) {
-            const auto [first, second] = links_[row].pairs[lane];
-            const Lanes exchange = (particles[second].color - particles[first].color) * share[lane];
-            particles[first].color += exchange;
-            particles[second].color -= exchange;
+    const std::size_t turn = mixingTurn_++ % turns;
+    bands_.inTwoRounds(workers, [&](std::size_t band) {
+        const std::size_t begin = bands_.links[band];
+        for (std::size_t row = begin + (turns + turn - begin % turns) % turns;
+             row < bands_.links[band + 1]; row += turns) {
+            const Lanes share = nearness(links_[row]) * (turns * colorMixing / 2);
+            for (int lane = 0; lane < laneCount; ++lane) {
+                const auto [first, second] = links_[row].pairs[lane];
+                const Lanes exchange =
+                    (particles[second].color - particles[first].color) * share[lane];
+                particles[first].color += exchange;
+                particles[second].color -= exchange;
+            }
         }
-    }
+    });
 }
 
-void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall) {
-    starts_.assign(particles.size(), {});
+void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
+    starts_.resize(particles.size());
     aims_.resize(particles.size());
+    ends_.resize(particles.size());
     viscosities_.resize(particles.size());
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        aims_[i] = toShift(particles[i].velocity);
-        viscosities_[i] =
-            particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
-    }
-    for (Shift& aim : aims_)
-        aim = limited(aim, speedLimit) * substepSeconds_ + fall;
+    bands_.forEach(workers, [&](std::size_t band) {
+        for (std::size_t i = bands_.particles[band]; i < bands_.particles[band + 1]; ++i) {
+            starts_[i] = {};
+            aims_[i] = limited(toShift(particles[i].velocity), speedLimit) * substepSeconds_ + fall;
+            viscosities_[i] =
+                particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
+        }
+    });
 }
 
-void LiquidSolver::rubNeighbours() {
-    for (const Links& links : links_) {
-        const Lanes viscosity = lanesOf([&](int lane) {
-            return std::max(viscosities_[links.pairs[lane].first],
-                            viscosities_[links.pairs[lane].second]);
-        });
-        links.pushApart(aims_, links.differenceOf(aims_) * (nearness(links) * viscosity * -0.5F));
-    }
+void LiquidSolver::rubNeighbours(WorkerPool& workers) {
+    bands_.inTwoRounds(workers, [&](std::size_t band) {
+        for (const Links& links : Bands::part(std::span(links_), bands_.links, band)) {
+            const Lanes viscosity = lanesOf([&](int lane) {
+                return std::max(viscosities_[links.pairs[lane].first],
+                                viscosities_[links.pairs[lane].second]);
+            });
+            links.pushApart(aims_,
+                            links.differenceOf(aims_) * (nearness(links) * viscosity * -0.5F));
+        }
+    });
 }
 
-void LiquidSolver::restrainMoves() {
-    const float longestMove = speedLimit * substepSeconds_;
-    const float highestRise = wellingSpeed * substepSeconds_;
-    for (std::size_t i = 0; i < ends_.size(); ++i) {
-        const Shift& start = starts_[i];
-        const Shift move = withRiseLimit(ends_[i] - start, aims_[i] - start, highestRise);
-        ends_[i] = start + limited(move, longestMove);
-    }
-}
-
-// Works out how much of each move carries on into the next substep.
-void LiquidSolver::finishMoves(Shift fall) {
-    const float highestRise = leapingSpeed * substepSeconds_;
-    const float draggedMove = dragSpeedLimit * substepSeconds_;
-    const float drag = dragPerSecond * substepSeconds_;
-    const auto excesses = crowding_.excesses();
-    for (std::size_t i = 0; i < ends_.size(); ++i) {
-        const float excess = excesses[i];
-        const Shift flight = aims_[i] - starts_[i];
-        const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
-        const Shift move = withRiseLimit(flight + push, flight, highestRise);
-        const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
-        aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
-    }
+// A particle's move is restrained, kept out of the walls, and carried on: each of these reads and
+// writes only the particle itself, so a band does all three for its particles at once.
+void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
+    const auto contacts = contacts_.all();
+    bands_.forEach(workers, [&](std::size_t band) {
+        const std::size_t begin = bands_.particles[band];
+        const std::size_t end = bands_.particles[band + 1];
+        for (std::size_t i = begin; i < end; ++i)
+            restrainMove(i);
+        WallContacts::confine(particles, starts_, ends_,
+                              Bands::part(contacts, bands_.contacts, band));
+        for (std::size_t i = begin; i < end; ++i)
+            finishMove(i, fall);
+    });
     starts_.swap(ends_);
 }
 
-void LiquidSolver::land(std::span<Particle> particles, Shift fall) const {
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        particles[i].position += toPoint(starts_[i]);
-        particles[i].velocity = toPoint((aims_[i] - starts_[i] - fall) * (1 / substepSeconds_));
-    }
+void LiquidSolver::restrainMove(std::size_t i) {
+    const float longestMove = speedLimit * substepSeconds_;
+    const float highestRise = wellingSpeed * substepSeconds_;
+    const Shift& start = starts_[i];
+    const Shift move = withRiseLimit(ends_[i] - start, aims_[i] - start, highestRise);
+    ends_[i] = start + limited(move, longestMove);
+}
+
+// Works out how much of the move carries on into the next substep.
+void LiquidSolver::finishMove(std::size_t i, Shift fall) {
+    const float highestRise = leapingSpeed * substepSeconds_;
+    const float draggedMove = dragSpeedLimit * substepSeconds_;
+    const float drag = dragPerSecond * substepSeconds_;
+    const float excess = crowding_.excesses()[i];
+    const Shift flight = aims_[i] - starts_[i];
+    const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
+    const Shift move = withRiseLimit(flight + push, flight, highestRise);
+    const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
+    aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
+}
+
+void LiquidSolver::land(std::span<Particle> particles, Shift fall, WorkerPool& workers) const {
+    bands_.forEach(workers, [&](std::size_t band) {
+        for (std::size_t i = bands_.particles[band]; i < bands_.particles[band + 1]; ++i) {
+            particles[i].position += toPoint(starts_[i]);
+            particles[i].velocity = toPoint((aims_[i] - starts_[i] - fall) * (1 / substepSeconds_));
+        }
+    });
 }
 
 } // namespace quibra

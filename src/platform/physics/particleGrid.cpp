@@ -145,6 +145,26 @@ ParticleGrid::Run ParticleGrid::nextRun(const Box& box, std::size_t start) const
 }
 
 std::span<const ParticlePair> ParticleGrid::findPairs() {
+    const std::size_t found = findPairs(0, keys_.size(), pairs_);
+    return {pairs_.data(), found};
+}
+
+std::vector<std::size_t> ParticleGrid::bandStarts(std::size_t least) const {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t place = least; place < keys_.size(); place += least) {
+        const Key row = keys_[place - 1] / rowLength_;
+        while (place < keys_.size() && keys_[place] / rowLength_ == row)
+            ++place;
+        if (place == keys_.size())
+            break;
+        starts.push_back(place);
+    }
+    starts.push_back(keys_.size());
+    return starts;
+}
+
+std::size_t ParticleGrid::findPairs(std::size_t begin, std::size_t end,
+                                    std::vector<ParticlePair>& pairs) const {
     const std::size_t count = keys_.size();
     const double reachSquared = cellSize_ * cellSize_;
     const auto advance = [&](std::size_t& cursor, Key key) {
@@ -153,23 +173,24 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
     };
     std::size_t found = 0;
     // Each particle looks ahead only: to the end of the next cell, and at the three cells below.
-    Run beside{};
-    Run below{};
-    for (std::uint32_t index = 0; index < count; ++index) {
+    // The cursors only move on, so they may start where the first particle stands.
+    Run beside{begin, begin};
+    Run below{begin, begin};
+    for (auto index = static_cast<std::uint32_t>(begin); index < end; ++index) {
         beside.begin = index + 1;
         advance(beside.end, keys_[index] + 2);
         advance(below.begin, keys_[index] + rowLength_ - 1);
         advance(below.end, keys_[index] + rowLength_ + 2);
-        if (pairs_.size() < found + candidateLimit)
-            pairs_.resize(2 * found + candidateLimit);
+        if (pairs.size() < found + candidateLimit)
+            pairs.resize(2 * found + candidateLimit);
 
         const Point position = particles_[index].position;
         const std::size_t besideCount = beside.end - beside.begin;
         const std::size_t candidates = besideCount + below.end - below.begin;
-        const auto consider = [&, pairs = pairs_.data()](std::size_t other) {
+        const auto consider = [&, into = pairs.data()](std::size_t other) {
             // Written always and kept if near: a branch here could not be predicted.
             const Point offset = particles_[other].position - position;
-            pairs[found] = {index, static_cast<std::uint32_t>(other)};
+            into[found] = {index, static_cast<std::uint32_t>(other)};
             found += dot(offset, offset) < reachSquared;
         };
         const auto considerSample = [&](std::size_t size) {
@@ -192,7 +213,7 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
             }
         }
     }
-    return {pairs_.data(), found};
+    return found;
 }
 
 } // namespace quibra

@@ -52,6 +52,15 @@ public:
     // The pairs less than a cell apart, in a tidy grid; valid until the next call. Where particles
     // are crammed it is an even sample of them, so that the work per particle is bounded.
     std::span<const ParticlePair> findPairs();
+    // Those of them whose first particle lies between the two places, by first particle, at the
+    // start of the vector, which keeps its size from one call to the next if it can; returns how
+    // many. The second particle lies in the same row of cells as the first, or in the next.
+    std::size_t findPairs(std::size_t begin, std::size_t end,
+                          std::vector<ParticlePair>& pairs) const;
+
+    // Where bands of whole rows of cells begin, each of at least `least` particles but the last,
+    // and then where the last ends: in a tidy grid.
+    std::vector<std::size_t> bandStarts(std::size_t least) const;
 
 private:
     // Numbers the cells within the bounds, row by row.

@@ -14,8 +14,10 @@ constexpr Color pink = Color::hex(0xE91E63).withAlpha(0.8);
 constexpr Box everywhere{-1e12, -1e12, 1e12, 1e12};
 
 struct Scene {
-    explicit Scene(double particleSize = 0.008, std::uint64_t seed = 1)
-        : liquid(world, {.radius = particleSize * screenWidth, .gravityScale = 2}), random(seed) {
+    explicit Scene(double particleSize = 0.008, std::uint64_t seed = 1,
+                   int threads = WorkerPool::machineThreads())
+        : world(threads), liquid(world, {.radius = particleSize * screenWidth, .gravityScale = 2}),
+          random(seed) {
         world.setGravity({0, 19.6});
         world.start();
     }

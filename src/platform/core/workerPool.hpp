@@ -1,0 +1,76 @@
+// Threads that share out a job of numbered tasks with the thread that hands it over, and sleep
+// between jobs. Which thread takes which task varies from one job to the next, so a job gives the
+// same result with any number of threads only when its tasks write apart from one another and
+// each one works in a fixed order.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace quibra {
+
+class WorkerPool {
+public:
+    // As many threads as the machine runs at once.
+    static int machineThreads();
+
+    // With one thread every job runs on the caller. The others are started by the first job that
+    // can use them.
+    explicit WorkerPool(int threads = machineThreads());
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The caller among them.
+    int threads() const { return threads_; }
+
+    // Calls task(i) once for each i below count, and returns when all are done. The caller takes
+    // its share. An exception that a task throws is thrown again here, once the others are done.
+    template <class Task>
+    void forEach(std::size_t count, const Task& task) {
+        const auto call = [](const void* context, std::size_t index) {
+            (*static_cast<const Task*>(context))(index);
+        };
+        run({call, &task, count});
+    }
+
+private:
+    struct Job {
+        void (*call)(const void* context, std::size_t index) = nullptr;
+        const void* context = nullptr;
+        std::size_t count = 0;
+    };
+
+    void run(const Job& job);
+    void startWorkers();
+    void serve();
+    // Takes tasks of the job until there are none left, and counts those it did.
+    void work(const Job& job, std::uint32_t generation);
+    // The next task of that job, or none.
+    std::optional<std::size_t> claim(std::uint32_t generation, std::size_t count);
+
+    int threads_;
+    std::vector<std::jthread> workers_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    Job job_;                      // guarded by the mutex
+    std::uint32_t generation_ = 0; // of the job; guarded by the mutex
+    bool stopping_ = false;        // guarded by the mutex
+    std::exception_ptr failure_;   // guarded by the mutex
+
+    // The job's generation in the upper half, and its next task in the lower. A worker that comes
+    // late to a job finds another generation here, and takes nothing.
+    std::atomic<std::uint64_t> nextTask_{0};
+    std::atomic<std::uint32_t> published_{0}; // the generation, for workers that wait awake
+    std::atomic<std::size_t> tasksDone_{0};
+};
+
+} // namespace quibra
