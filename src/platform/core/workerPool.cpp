@@ -66,7 +66,13 @@ void WorkerPool::run(const Job& job) {
         nextTask_.store(std::uint64_t{generation} << 32, std::memory_order_release);
         published_.store(generation, std::memory_order_release);
     }
-    wake_.notify_all();
+    // The caller takes a task itself, so fewer tasks than threads need fewer woken.
+    if (job.count <= workers_.size()) {
+        for (std::size_t woken = 1; woken < job.count; ++woken)
+            wake_.notify_one();
+    } else {
+        wake_.notify_all();
+    }
     work(job, generation);
     const auto allDone = [&] { return tasksDone_.load(std::memory_order_acquire) == job.count; };
     if (!waitAwake(allDone)) {

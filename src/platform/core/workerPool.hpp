@@ -4,6 +4,7 @@
 // each one works in a fixed order.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -38,6 +39,15 @@ public:
             (*static_cast<const Task*>(context))(index);
         };
         run({call, &task, count});
+    }
+
+    // Cuts the numbers below count into stretches of the given length, the last perhaps shorter,
+    // and calls task(begin, end) for each.
+    template <class Task>
+    void forEachStretch(std::size_t count, std::size_t length, const Task& task) {
+        forEach((count + length - 1) / length, [&](std::size_t stretch) {
+            task(stretch * length, std::min(count, (stretch + 1) * length));
+        });
     }
 
 private:

@@ -26,14 +26,19 @@ Crowding::Crowding(double radius, double substepSeconds)
     : reach_(reachInRadii * radius),
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
+void Crowding::prepare(std::size_t particles) {
+    excesses_.resize(particles);
+}
+
+void Crowding::forget(std::size_t begin, std::size_t end) {
+    std::fill(excesses_.begin() + std::ptrdiff_t(begin), excesses_.begin() + std::ptrdiff_t(end),
+              -restDensity);
+}
+
 void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links,
                        Contacts contacts, const Bands& bands, WorkerPool& workers) {
-    excesses_.resize(shifts.size());
     closenesses_.resize(links.size());
     wallClosenesses_.resize(contacts.size());
-    bands.forEach(workers, [&](std::size_t band) {
-        std::ranges::fill(Bands::part(std::span(excesses_), bands.particles, band), -restDensity);
-    });
     bands.inTwoRounds(workers, [&](std::size_t band) {
         const auto bandLinks = Bands::part(links, bands.links, band);
         const auto bandClosenesses = Bands::part(std::span(closenesses_), bands.links, band);
@@ -84,27 +89,24 @@ void Crowding::measureLinks(std::span<const Shift> shifts, std::span<const Links
 
 void Crowding::relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts,
                        const Bands& bands, WorkerPool& workers) {
-    const float pushPerExcess = stiffness * static_cast<float>(reach_);
-    pressures_.resize(excesses_.size());
-    bands.forEach(workers, [&](std::size_t band) {
-        const std::size_t begin = bands.particles[band];
-        const std::size_t end = bands.particles[band + 1];
-        for (std::size_t i = begin; i < end; ++i)
-            pressures_[i] = pushPerExcess * std::min(std::max(excesses_[i], 0.0F), excessLimit);
-    });
+    // Points of push per unit of closeness.
+    const auto pressureOf =
+        [&, pushPerExcess = stiffness * static_cast<float>(reach_)](std::uint32_t particle) {
+            return pushPerExcess * std::min(std::max(excesses_[particle], 0.0F), excessLimit);
+        };
     const auto wallStrength = static_cast<float>(wallDensity * reach_ / wallReach());
     bands.inTwoRounds(workers, [&](std::size_t band) {
         for (std::size_t i = bands.links[band]; i < bands.links[band + 1]; ++i) {
             const Lanes pressure = lanesOf([&](int lane) {
-                return pressures_[links[i].pairs[lane].first] +
-                       pressures_[links[i].pairs[lane].second];
+                return pressureOf(links[i].pairs[lane].first) +
+                       pressureOf(links[i].pairs[lane].second);
             });
             const auto& [amount, along] = closenesses_[i];
             links[i].pushApart(shifts, along * (pressure + spring_ * (amount - restCloseness)));
         }
         for (std::size_t i = bands.contacts[band]; i < bands.contacts[band + 1]; ++i) {
             const auto& contact = contacts[i];
-            shifts[contact.particle] += contact.direction * (pressures_[contact.particle] *
+            shifts[contact.particle] += contact.direction * (pressureOf(contact.particle) *
                                                              wallStrength * wallClosenesses_[i]);
         }
     });

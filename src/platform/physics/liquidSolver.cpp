@@ -63,19 +63,17 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
         grid.sort();
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
-    cutIntoBands(grid, workers);
-    mixColors(grid.particles(), workers);
-
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
-    takeOff(grid.particles(), fall, workers);
-    rubNeighbours(workers);
+    cutIntoBands(grid, fall, workers);
+    mixAndRub(grid.particles(), workers);
+    bands_.forEach(workers, [&](std::size_t band) {
+        const std::size_t begin = bands_.particles[band];
+        std::copy(aims_.begin() + std::ptrdiff_t(begin),
+                  aims_.begin() + std::ptrdiff_t(bands_.particles[band + 1]),
+                  ends_.begin() + std::ptrdiff_t(begin));
+    });
     for (int substep = 0; substep < substeps; ++substep) {
         crowding_.measure(aims_, links_, contacts_.all(), bands_, workers);
-        bands_.forEach(workers, [&](std::size_t band) {
-            const std::size_t begin = bands_.particles[band];
-            std::copy(aims_.begin() + begin, aims_.begin() + bands_.particles[band + 1],
-                      ends_.begin() + begin);
-        });
         crowding_.relieve(ends_, links_, contacts_.all(), bands_, workers);
         moveOn(grid.particles(), fall, workers);
     }
@@ -84,8 +82,8 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
 }
 
 // Each band finds the pairs of its particles and lays out their links, into its own stretch of
-// the links.
-void LiquidSolver::cutIntoBands(const ParticleGrid& grid, WorkerPool& workers) {
+// the links; its particles take off meanwhile.
+void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool& workers) {
     // Enough for a few bands to every thread at 50,000 particles, and few enough that a band's
     // links and their closenesses stay in a core's own cache.
     constexpr std::size_t particlesPerBand = 1024;
@@ -93,9 +91,17 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, WorkerPool& workers) {
     const std::size_t count = bands_.count();
     pairsOfBands_.resize(count);
     std::vector<std::size_t> found(count);
+    const std::size_t particles = grid.particles().size();
+    starts_.resize(particles);
+    aims_.resize(particles);
+    ends_.resize(particles);
+    viscosities_.resize(particles);
+    crowding_.prepare(particles);
     workers.forEach(count, [&](std::size_t band) {
-        found[band] =
-            grid.findPairs(bands_.particles[band], bands_.particles[band + 1], pairsOfBands_[band]);
+        const std::size_t begin = bands_.particles[band];
+        const std::size_t end = bands_.particles[band + 1];
+        found[band] = grid.findPairs(begin, end, pairsOfBands_[band]);
+        takeOff(grid.particles(), begin, end, fall);
     });
     bands_.links.assign(1, 0);
     bands_.contacts.assign(1, 0);
@@ -110,17 +116,28 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, WorkerPool& workers) {
                     Bands::part(std::span(links_), bands_.links, band), bands_.links[band]);
     });
 }
+
 // From 0 at the reach to 1 for particles that coincide.
 inline Lanes LiquidSolver::nearness(const Links& links) const {
     const auto perReachSquared = static_cast<float>(1 / (reach() * reach()));
     return notBelowZero(1 - links.offset.squaredLength() * perReachSquared);
 }
 
-// Colours mix slowly, so the links take turns and mix that much more when theirs has come.
-void LiquidSolver::mixColors(std::span<Particle> particles, WorkerPool& workers) {
-    constexpr std::size_t turns = 5;
-    const std::size_t turn = mixingTurn_++ % turns;
+// Both write the particles of the links, so they share the rounds.
+void LiquidSolver::mixAndRub(std::span<Particle> particles, WorkerPool& workers) {
+    const std::size_t turn = mixingTurn_++;
     bands_.inTwoRounds(workers, [&](std::size_t band) {
+        mixColors(particles, band, turn);
+        rubNeighbours(band);
+    });
+}
+
+// Colours mix slowly, so the links take turns and mix that much more when theirs has come.
+void LiquidSolver::mixColors(std::span<Particle> particles, std::size_t band,
+                             std::size_t mixingTurn) {
+    constexpr std::size_t turns = 5;
+    const std::size_t turn = mixingTurn % turns;
+    {
         const std::size_t begin = bands_.links[band];
         for (std::size_t row = begin + (turns + turn - begin % turns) % turns;
              row < bands_.links[band + 1]; row += turns) {
@@ -133,39 +150,35 @@ void LiquidSolver::mixColors(std::span<Particle> particles, WorkerPool& workers)
                 particles[second].color -= exchange;
             }
         }
-    });
+    }
 }
 
-void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
-    starts_.resize(particles.size());
-    aims_.resize(particles.size());
-    ends_.resize(particles.size());
-    viscosities_.resize(particles.size());
-    bands_.forEach(workers, [&](std::size_t band) {
-        for (std::size_t i = bands_.particles[band]; i < bands_.particles[band + 1]; ++i) {
-            starts_[i] = {};
-            aims_[i] = limited(toShift(particles[i].velocity), speedLimit) * substepSeconds_ + fall;
-            viscosities_[i] =
-                particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
-        }
-    });
+// Also forgets the first substep's excesses, as moveOn does those of the next.
+void LiquidSolver::takeOff(std::span<const Particle> particles, std::size_t begin, std::size_t end,
+                           Shift fall) {
+    for (std::size_t i = begin; i < end; ++i) {
+        starts_[i] = {};
+        aims_[i] = limited(toShift(particles[i].velocity), speedLimit) * substepSeconds_ + fall;
+        viscosities_[i] =
+            particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
+    }
+    crowding_.forget(begin, end);
 }
 
-void LiquidSolver::rubNeighbours(WorkerPool& workers) {
-    bands_.inTwoRounds(workers, [&](std::size_t band) {
-        for (const Links& links : Bands::part(std::span(links_), bands_.links, band)) {
-            const Lanes viscosity = lanesOf([&](int lane) {
-                return std::max(viscosities_[links.pairs[lane].first],
-                                viscosities_[links.pairs[lane].second]);
-            });
-            links.pushApart(aims_,
-                            links.differenceOf(aims_) * (nearness(links) * viscosity * -0.5F));
-        }
-    });
+void LiquidSolver::rubNeighbours(std::size_t band) {
+    for (const Links& links : Bands::part(std::span(links_), bands_.links, band)) {
+        const Lanes viscosity = lanesOf([&](int lane) {
+            return std::max(viscosities_[links.pairs[lane].first],
+                            viscosities_[links.pairs[lane].second]);
+        });
+        links.pushApart(aims_, links.differenceOf(aims_) * (nearness(links) * viscosity * -0.5F));
+    }
 }
 
 // A particle's move is restrained, kept out of the walls, and carried on: each of these reads and
-// writes only the particle itself, so a band does all three for its particles at once.
+// writes only the particle itself, so a band does all three for its particles at once. It then
+// makes them ready for the next substep: their excesses forgotten, and the ends of their moves
+// where they aim, which is where the swap below puts the starts.
 void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
     const auto contacts = contacts_.all();
     bands_.forEach(workers, [&](std::size_t band) {
@@ -175,8 +188,11 @@ void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, Worke
             restrainMove(i);
         WallContacts::confine(particles, starts_, ends_,
                               Bands::part(contacts, bands_.contacts, band));
-        for (std::size_t i = begin; i < end; ++i)
+        for (std::size_t i = begin; i < end; ++i) {
             finishMove(i, fall);
+            starts_[i] = aims_[i];
+        }
+        crowding_.forget(begin, end);
     });
     starts_.swap(ends_);
 }

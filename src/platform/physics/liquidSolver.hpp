@@ -23,10 +23,12 @@ public:
                  WorkerPool& workers);
 
 private:
-    void cutIntoBands(const ParticleGrid& grid, WorkerPool& workers);
-    void mixColors(std::span<Particle> particles, WorkerPool& workers);
-    void takeOff(std::span<const Particle> particles, Shift fall, WorkerPool& workers);
-    void rubNeighbours(WorkerPool& workers);
+    void cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool& workers);
+    void takeOff(std::span<const Particle> particles, std::size_t begin, std::size_t end,
+                 Shift fall);
+    void mixAndRub(std::span<Particle> particles, WorkerPool& workers);
+    void mixColors(std::span<Particle> particles, std::size_t band, std::size_t mixingTurn);
+    void rubNeighbours(std::size_t band);
     Lanes nearness(const Links& links) const;
     void moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers);
     void restrainMove(std::size_t particle);
