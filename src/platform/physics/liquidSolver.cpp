@@ -58,9 +58,9 @@ LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSec
 void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity,
                            WorkerPool& workers) {
     if (!grid.isTidy())
-        grid.sort();
+        grid.sort(workers);
     if (freeFromWalls(grid, walls))
-        grid.sort();
+        grid.sort(workers);
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
@@ -78,7 +78,7 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
         moveOn(grid.particles(), fall, workers);
     }
     land(grid.particles(), fall, workers);
-    grid.sort();
+    grid.sort(workers);
 }
 
 // Each band finds the pairs of its particles and lays out their links, into its own stretch of

@@ -18,6 +18,9 @@ constexpr std::size_t candidateLimit = 32;
 constexpr std::size_t throng = 3 * candidateLimit;
 constexpr std::size_t throngSample = 12;
 
+// The sort's work is cut into stretches of these, whatever the number of threads.
+constexpr std::size_t particlesPerStretch = 4096;
+
 } // namespace
 
 void ParticleGrid::destroy(std::size_t index) {
@@ -38,43 +41,85 @@ ParticleGrid::Key ParticleGrid::keyAt(Point position) const {
            cell(position.x, bounds_.left, bounds_.right);
 }
 
-void ParticleGrid::measureBounds() {
+void ParticleGrid::measureBounds(WorkerPool& workers) {
     constexpr double far = std::numeric_limits<double>::max();
+    std::vector<Box> stretches((particles_.size() + particlesPerStretch - 1) / particlesPerStretch,
+                               Box{far, far, -far, -far});
+    workers.forEachStretch(particles_.size(), particlesPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               Box& bounds = stretches[begin / particlesPerStretch];
+                               for (std::size_t i = begin; i < end; ++i) {
+                                   const auto [x, y] = particles_[i].position;
+                                   bounds = bounds.joined({x, y, x, y});
+                               }
+                           });
     Box bounds{far, far, -far, -far};
-    for (const Particle& particle : particles_) {
-        const auto [x, y] = particle.position;
-        bounds = bounds.joined({x, y, x, y});
-    }
+    for (const Box& stretch : stretches)
+        bounds = bounds.joined(stretch);
     bounds_ = bounds;
     // An empty column ends each row, so that no cell has a neighbour across the row's end.
     rowLength_ = keyAt({bounds.right, bounds.top}) + 2;
 }
 
 void ParticleGrid::sort() {
+    WorkerPool alone(1);
+    sort(alone);
+}
+
+void ParticleGrid::sort(WorkerPool& workers) {
     if (livingCount() == 0) {
         particles_.clear();
         keys_.clear();
         destroyedCount_ = 0;
         return;
     }
-    measureBounds();
-    entries_.resize(livingCount());
-    auto entry = entries_.begin();
-    std::size_t added = 0;
-    for (std::uint32_t index = 0; index < particles_.size(); ++index) {
-        if (!particles_[index].destroyed) {
-            *entry++ = {keyAt(particles_[index].position), index};
-            added += index >= keys_.size();
-        }
+    measureBounds(workers);
+    // Each stretch of particles writes the entries of its living ones, from where those of the
+    // stretches before it end.
+    const std::size_t stretches =
+        (particles_.size() + particlesPerStretch - 1) / particlesPerStretch;
+    std::vector<std::size_t> firstEntries(stretches + 1, 0);
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+        const std::size_t begin = stretch * particlesPerStretch;
+        const std::size_t end = std::min(particles_.size(), begin + particlesPerStretch);
+        firstEntries[stretch + 1] = firstEntries[stretch] + (end - begin);
     }
+    if (destroyedCount_ > 0) {
+        workers.forEach(stretches, [&](std::size_t stretch) {
+            const std::size_t begin = stretch * particlesPerStretch;
+            const std::size_t end = std::min(particles_.size(), begin + particlesPerStretch);
+            firstEntries[stretch + 1] = std::size_t(
+                std::count_if(particles_.begin() + std::ptrdiff_t(begin),
+                              particles_.begin() + std::ptrdiff_t(end),
+                              [](const Particle& particle) { return !particle.destroyed; }));
+        });
+        std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
+    }
+    entries_.resize(livingCount());
+    workers.forEachStretch(
+        particles_.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
+            auto entry =
+                entries_.begin() + std::ptrdiff_t(firstEntries[begin / particlesPerStretch]);
+            for (auto index = std::uint32_t(begin); index < end; ++index) {
+                if (!particles_[index].destroyed)
+                    *entry++ = {keyAt(particles_[index].position), index};
+            }
+        });
+    const std::size_t sortedBefore = keys_.size();
+    const auto added =
+        std::size_t(std::count_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& entry) { return entry.index >= sortedBefore; }));
     sortEntries(added);
 
     keys_.resize(entries_.size());
     spareParticles_.resize(entries_.size());
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-        keys_[place] = entries_[place].key;
-        spareParticles_[place] = particles_[entries_[place].index];
-    }
+    workers.forEachStretch(entries_.size(), particlesPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t place = begin; place < end; ++place) {
+                                   keys_[place] = entries_[place].key;
+                                   spareParticles_[place] = particles_[entries_[place].index];
+                               }
+                           });
     particles_.swap(spareParticles_);
     destroyedCount_ = 0;
 }

@@ -2,6 +2,7 @@
 // row by row. Neighbours are then close in memory, and a region is found by binary search.
 #pragma once
 
+#include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
 #include <span>
@@ -34,6 +35,8 @@ public:
     void clear();
     // Also drops the destroyed. Particles of one cell keep their order.
     void sort();
+    // The same, with the workers' help.
+    void sort(WorkerPool& workers);
 
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
@@ -76,7 +79,7 @@ private:
     };
 
     Key keyAt(Point position) const;
-    void measureBounds();
+    void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
     void sortEntries(std::size_t added);
     void radixSortEntries();
