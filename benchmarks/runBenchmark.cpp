@@ -28,14 +28,13 @@ std::string sample(const std::string& name) {
     return readAsset("sampleModels/" + name + ".qbr").value();
 }
 
-// A tank with room for them all, through which liquid flows. The pipes hold some more, up to the
-// limit of 50,000.
+// A tank with room for them all, through which liquid flows. The pipes and the tank's corrections
+// hold some more, which at 50,000 must stay within the limit.
 std::string manyParticles(int count) {
     const double room = std::sqrt(count / 20'000.0);
-    return modelFile(
-        {container("lake", count - count / 50).sized(1.1 * room, 0.85 * room).withLid(),
-         pipe("spring", 20).to("lake"), pipe("river", 20).from("lake")},
-        Sketch().with("_particleSize", 0.004));
+    return modelFile({container("lake", 0.96 * count).sized(1.1 * room, 0.85 * room).withLid(),
+                      pipe("spring", 20).to("lake"), pipe("river", 20).from("lake")},
+                     Sketch().with("_particleSize", 0.004));
 }
 
 double residentMegabytes() {
@@ -95,8 +94,11 @@ void measureRun(benchmark::State& state, const std::string& model,
     FrameTimes times;
     for ([[maybe_unused]] auto run : state)
         times = drawUntilAtRest(app);
-    if (!app.simulation().isAtRest())
-        state.SkipWithError("The run did not end");
+    if (!app.simulation().isAtRest()) {
+        const std::string alert =
+            app.host().alerts.empty() ? "" : ": " + app.host().alerts[0].title;
+        state.SkipWithError(("The run did not end" + alert).c_str());
+    }
     state.counters["medianMs"] = times.median();
     state.counters["p99Ms"] = times.p99();
     state.counters["maxMs"] = times.max();
