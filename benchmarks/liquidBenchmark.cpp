@@ -44,7 +44,7 @@ void measureFrames(benchmark::State& state, const Tank& tank, double density) {
 }
 
 void roomyLiquid(benchmark::State& state) {
-    Scene scene(0.004, 1, static_cast<int>(state.range(2)));
+    Scene scene(0.004, 1, static_cast<int>(state.range(2)), PhysicsWorld::particlesPerThread);
     const Tank tank(scene, middle, roomFor(state.range(0)));
     pourAndSettle(tank, state.range(0));
     measureFrames(state, tank, double(state.range(1)));

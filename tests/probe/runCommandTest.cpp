@@ -59,11 +59,12 @@ TEST_F(ProbeRun, StopsAfterSoManyFramesWhateverTheFileIsCalled) {
 }
 
 TEST_F(ProbeRun, PlaysTheSameRunOnAnyNumberOfThreads) {
-    const std::string pouring = modelFile({container("tank", 3'000).sized(0.5, 0.4)},
+    // Enough particles for three threads to share.
+    const std::string pouring = modelFile({container("tank", 13'000).sized(0.9, 0.7)},
                                           Sketch().with("_particleSize", 0.004));
     json alone = run(pouring, "--threads 1 --frames 200 --shot alone.png");
     json shared = run(pouring, "--threads 5 --frames 200 --shot shared.png");
-    EXPECT_EQ(alone["peakParticles"], 3'000);
+    EXPECT_EQ(alone["peakParticles"], 13'000);
     alone.erase("frameMs");
     shared.erase("frameMs");
     EXPECT_EQ(shared, alone);

@@ -32,7 +32,9 @@ int WorkerPool::machineThreads() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-WorkerPool::WorkerPool(int threads) : threads_(std::max(1, threads)) {}
+WorkerPool::WorkerPool(int threads, std::size_t leastShare)
+    : threads_(std::max(1, threads)), leastShare_(std::max<std::size_t>(1, leastShare)),
+      crew_(threads_) {}
 
 WorkerPool::~WorkerPool() {
     {
@@ -50,7 +52,7 @@ void WorkerPool::startWorkers() {
 }
 
 void WorkerPool::run(const Job& job) {
-    if (threads_ == 1 || job.count <= 1) {
+    if (crew_ == 1 || job.count <= 1) {
         for (std::size_t index = 0; index < job.count; ++index)
             job.call(job.context, index);
         return;
@@ -63,12 +65,14 @@ void WorkerPool::run(const Job& job) {
         generation = ++generation_;
         job_ = job;
         tasksDone_.store(0, std::memory_order_relaxed);
+        seats_.store(crew_ - 1, std::memory_order_relaxed);
         nextTask_.store(std::uint64_t{generation} << 32, std::memory_order_release);
         published_.store(generation, std::memory_order_release);
     }
     // The caller takes a task itself, so fewer tasks than threads need fewer woken.
-    if (job.count <= workers_.size()) {
-        for (std::size_t woken = 1; woken < job.count; ++woken)
+    const std::size_t helpers = std::min(job.count - 1, std::size_t(crew_ - 1));
+    if (helpers < workers_.size()) {
+        for (std::size_t woken = 0; woken < helpers; ++woken)
             wake_.notify_one();
     } else {
         wake_.notify_all();
@@ -101,7 +105,8 @@ void WorkerPool::serve() {
             seen = generation_;
             job = job_;
         }
-        work(job, seen);
+        if (seats_.fetch_sub(1, std::memory_order_acq_rel) > 0)
+            work(job, seen);
     }
 }
 

@@ -22,14 +22,21 @@ public:
     static int machineThreads();
 
     // With one thread every job runs on the caller. The others are started by the first job that
-    // can use them.
-    explicit WorkerPool(int threads = machineThreads());
+    // can use them. The least share is in the units of shareOut's work.
+    explicit WorkerPool(int threads = machineThreads(), std::size_t leastShare = 1);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // The caller among them.
     int threads() const { return threads_; }
+
+    // The jobs from now on take at most one thread for each least share of work, and at least
+    // one: a short job shared out widely costs more in waking threads than it saves. It changes no
+    // result.
+    void shareOut(std::size_t work) {
+        crew_ = static_cast<int>(std::clamp<std::size_t>(work / leastShare_, 1, threads_));
+    }
 
     // Calls task(i) once for each i below count, and returns when all are done. The caller takes
     // its share. An exception that a task throws is thrown again here, once the others are done.
@@ -66,6 +73,8 @@ private:
     std::optional<std::size_t> claim(std::uint32_t generation, std::size_t count);
 
     int threads_;
+    std::size_t leastShare_;
+    int crew_; // the caller among them
     std::vector<std::jthread> workers_;
 
     std::mutex mutex_;
@@ -81,6 +90,7 @@ private:
     std::atomic<std::uint64_t> nextTask_{0};
     std::atomic<std::uint32_t> published_{0}; // the generation, for workers that wait awake
     std::atomic<std::size_t> tasksDone_{0};
+    std::atomic<int> seats_{0}; // for workers in the job
 };
 
 } // namespace quibra

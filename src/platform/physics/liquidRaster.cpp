@@ -57,6 +57,8 @@ LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
 
 void LiquidRaster::draw(std::span<const Particle> particles, const View& view,
                         WorkerPool& workers) {
+    // The pool's least share counts particles.
+    workers.shareOut(particles.size());
     stamps_.setRadius(std::max(view.dropRadius, smallestDropRadius));
     gatherDrops(particles, view, workers);
     if (drops_.empty()) {

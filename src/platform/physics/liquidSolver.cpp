@@ -57,6 +57,8 @@ LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSec
 
 void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity,
                            WorkerPool& workers) {
+    // The pool's least share counts particles.
+    workers.shareOut(grid.particles().size());
     if (!grid.isTidy())
         grid.sort(workers);
     if (freeFromWalls(grid, walls))

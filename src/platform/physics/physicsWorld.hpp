@@ -21,8 +21,15 @@ public:
     // For all particle systems together.
     static constexpr int particleLimit = 50'000;
 
-    // The liquid's step and its pictures are shared out among that many threads.
-    explicit PhysicsWorld(int threads = WorkerPool::machineThreads()) : workers_(threads) {}
+    // A thread for every few thousand particles: the step and the picture of fewer are too short
+    // to share out widely.
+    static constexpr std::size_t particlesPerThread = 4096;
+
+    // The liquid's step and its pictures are shared out among at most that many threads, each of
+    // which takes at least so many particles.
+    explicit PhysicsWorld(int threads = WorkerPool::machineThreads(),
+                          std::size_t leastParticlesPerThread = particlesPerThread)
+        : workers_(threads, leastParticlesPerThread) {}
 
     WorkerPool& workers() { return workers_; }
 
