@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
+#include <thread>
 
 namespace quibra {
 namespace {
@@ -33,6 +36,21 @@ TEST(WorkerPool, HandsOnAnExceptionOnceTheOtherTasksAreDone) {
     EXPECT_EQ(std::ranges::count(done, 1), 100);
     workers.forEach(done.size(), [&](std::size_t task) { ++done[task]; });
     EXPECT_EQ(std::ranges::count(done, 2), 100);
+}
+
+// Processor time, of all the process's threads.
+double processorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+TEST(WorkerPool, SleepsBetweenJobs) {
+    WorkerPool workers(4);
+    std::vector<int> done(100);
+    workers.forEach(done.size(), [&](std::size_t task) { ++done[task]; });
+    const double before = processorSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Three threads awake would take 0.9 s.
+    EXPECT_LT(processorSeconds() - before, 0.05);
 }
 
 } // namespace
