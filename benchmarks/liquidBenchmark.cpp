@@ -1,4 +1,5 @@
-// What the liquid costs in a frame. At 60 frames a second there are 16.7 ms for everything.
+// What the liquid costs in a frame. At 60 frames a second there are 16.7 ms for everything. The
+// threads work at once, so the time is the real one.
 #include "platform/display/stage.hpp"
 #include "platform/physics/liquidPicture.hpp"
 #include "platform/physics/liquidScene.hpp"
@@ -43,7 +44,7 @@ void measureFrames(benchmark::State& state, const Tank& tank, double density) {
 }
 
 void roomyLiquid(benchmark::State& state) {
-    Scene scene(0.004);
+    Scene scene(0.004, 1, static_cast<int>(state.range(2)), PhysicsWorld::particlesPerThread);
     const Tank tank(scene, middle, roomFor(state.range(0)));
     pourAndSettle(tank, state.range(0));
     measureFrames(state, tank, double(state.range(1)));
@@ -75,9 +76,10 @@ void deleteParticlesOneByOne(benchmark::State& state) {
 constexpr int frames = 200;
 
 BENCHMARK(roomyLiquid)
-    ->ArgNames({"particles", "density"})
-    ->ArgsProduct({{5'000, 20'000, 50'000}, {1, 2}})
-    ->Iterations(frames);
+    ->ArgNames({"particles", "density", "threads"})
+    ->ArgsProduct({{5'000, 20'000, 50'000}, {1, 2}, {1, 2, 4, 8}})
+    ->Iterations(frames)
+    ->UseRealTime();
 BENCHMARK(crammedLiquid)
     ->ArgNames({"particles", "thousandths"})
     ->ArgsProduct({{20'000, 50'000}, {4, 8}})

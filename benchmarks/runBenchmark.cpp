@@ -1,6 +1,10 @@
 // Whole drawn frames of a run, with the graph panel open. Each sample must stay under 8 ms at the
-// 99th percentile, and 20,000 particles within the 16.7 ms of a frame. Memory must stay under
-// 200 MB, and not grow over 50 restarts. The frames in which the panel opens are told apart.
+// 99th percentile, and 50,000 particles within the 16.7 ms of a frame on 8 threads, no count being
+// slower with more threads. Memory must stay under 200 MB, and not grow over 50 restarts. The
+// frames in which the panel opens are told apart.
+//
+// The machine's other work slows the threads unevenly, so compare thread counts measured in one
+// sitting, as --benchmark_enable_random_interleaving=true and a few repetitions give.
 #include "DUV/quibraEngine/graphs/graphManager.hpp"
 #include "driver/frameTimes.hpp"
 #include "driver/modelDriver.hpp"
@@ -9,8 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace quibra {
 namespace {
@@ -21,9 +28,11 @@ std::string sample(const std::string& name) {
     return readAsset("sampleModels/" + name + ".qbr").value();
 }
 
-// A tank with room for them all, through which liquid flows.
-std::string twentyThousandParticles() {
-    return modelFile({container("lake", 20'000).sized(1.1, 0.85).withLid(),
+// A tank with room for them all, through which liquid flows. The pipes and the tank's corrections
+// hold some more, which at 50,000 must stay within the limit.
+std::string manyParticles(int count) {
+    const double room = std::sqrt(count / 20'000.0);
+    return modelFile({container("lake", 0.96 * count).sized(1.1 * room, 0.85 * room).withLid(),
                       pipe("spring", 20).to("lake"), pipe("river", 20).from("lake")},
                      Sketch().with("_particleSize", 0.004));
 }
@@ -35,14 +44,28 @@ double residentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// In processor time, which other programs on the machine don't disturb.
+// The most that was resident since the last call.
+double peakMegabytes() {
+    std::string field;
+    double kilobytes = 0;
+    std::ifstream status("/proc/self/status");
+    while (status >> field && field != "VmHWM:")
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    status >> kilobytes;
+    // Starts the count again from what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return kilobytes / 1e3;
+}
+
+// In real time, since the liquid's threads work at once. The machine's other programs disturb it.
 FrameTimes drawWhile(ModelDriver& app, const std::function<bool()>& condition) {
+    using WallClock = std::chrono::steady_clock;
     FrameTimes times;
     while (condition()) {
-        const std::clock_t start = std::clock();
+        const auto start = WallClock::now();
         app.frame();
         app.render();
-        times.add(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        times.add(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
     }
     return times;
 }
@@ -63,27 +86,34 @@ FrameTimes openGraphs(ModelDriver& app) {
     return drawWhile(app, [&] { return app.runtime().clock.elapsed() < open; });
 }
 
-void measureRun(benchmark::State& state, const std::string& model) {
-    ModelDriver app(model);
+void measureRun(benchmark::State& state, const std::string& model,
+                int threads = WorkerPool::machineThreads()) {
+    ModelDriver app(model, {.rig = {.threads = threads}});
+    peakMegabytes();
     const FrameTimes opening = openGraphs(app);
     FrameTimes times;
     for ([[maybe_unused]] auto run : state)
         times = drawUntilAtRest(app);
-    if (!app.simulation().isAtRest())
-        state.SkipWithError("The run did not end");
+    if (!app.simulation().isAtRest()) {
+        const std::string alert =
+            app.host().alerts.empty() ? "" : ": " + app.host().alerts[0].title;
+        state.SkipWithError(("The run did not end" + alert).c_str());
+    }
     state.counters["medianMs"] = times.median();
     state.counters["p99Ms"] = times.p99();
     state.counters["maxMs"] = times.max();
     state.counters["openingMaxMs"] = opening.max();
     state.counters["MB"] = residentMegabytes();
+    state.counters["peakMB"] = peakMegabytes();
 }
 
 void runSample(benchmark::State& state, const char* name) {
     measureRun(state, sample(name));
 }
 
-void runTwentyThousandParticles(benchmark::State& state) {
-    measureRun(state, twentyThousandParticles());
+void runParticles(benchmark::State& state) {
+    measureRun(state, manyParticles(static_cast<int>(state.range(0))),
+               static_cast<int>(state.range(1)));
 }
 
 void runRestarts(benchmark::State& state) {
@@ -102,7 +132,11 @@ void runRestarts(benchmark::State& state) {
 BENCHMARK_CAPTURE(runSample, rabbits, "Rabbit population")->Iterations(1);
 BENCHMARK_CAPTURE(runSample, savings, "Savings account")->Iterations(1);
 BENCHMARK_CAPTURE(runSample, fishery, "Fishery")->Iterations(1);
-BENCHMARK(runTwentyThousandParticles)->Iterations(1);
+BENCHMARK(runParticles)
+    ->ArgNames({"particles", "threads"})
+    ->ArgsProduct({{5'000, 20'000, 50'000}, {1, 2, 4, 8}})
+    ->Iterations(1)
+    ->UseRealTime();
 BENCHMARK(runRestarts)->Iterations(50);
 
 } // namespace

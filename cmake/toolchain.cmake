@@ -21,3 +21,10 @@ if(QUIBRA_SANITIZE)
     add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
 endif()
+
+# Finds what the liquid's threads do to one another's memory without order.
+if(QUIBRA_THREAD_SANITIZE)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer")
+    add_compile_options(-fsanitize=thread -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+endif()

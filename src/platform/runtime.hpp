@@ -14,7 +14,9 @@ namespace quibra {
 
 class Runtime {
 public:
-    Runtime(Host& host, const Clock& clock, Size screen, std::uint64_t seed);
+    // The liquid is moved and drawn by that many threads, with the same result for any number.
+    Runtime(Host& host, const Clock& clock, Size screen, std::uint64_t seed,
+            int threads = WorkerPool::machineThreads());
     ~Runtime();
 
     // One frame: input and the host's answers, due timers, transitions, one physics step, frame

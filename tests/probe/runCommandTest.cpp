@@ -58,6 +58,19 @@ TEST_F(ProbeRun, StopsAfterSoManyFramesWhateverTheFileIsCalled) {
     }
 }
 
+TEST_F(ProbeRun, PlaysTheSameRunOnAnyNumberOfThreads) {
+    // Enough particles for three threads to share.
+    const std::string pouring = modelFile({container("tank", 13'000).sized(0.9, 0.7)},
+                                          Sketch().with("_particleSize", 0.004));
+    json alone = run(pouring, "--threads 1 --frames 200 --shot alone.png");
+    json shared = run(pouring, "--threads 5 --frames 200 --shot shared.png");
+    EXPECT_EQ(alone["peakParticles"], 13'000);
+    alone.erase("frameMs");
+    shared.erase("frameMs");
+    EXPECT_EQ(shared, alone);
+    EXPECT_EQ(contentOf("shared.png"), contentOf("alone.png"));
+}
+
 TEST_F(ProbeRun, TellsEveryOtherOutcome) {
     const std::pair<std::string, const char*> cases[]{
         {"{\"_elements\": [", "refused"},
@@ -86,6 +99,7 @@ TEST_F(ProbeRun, RefusesBadUsageInOneLine) {
     for (const char* arguments :
          {"", "walk", "run", "run m.qbr m.qbr", "run absent.qbr", "run m.qbr --fast",
           "run m.qbr --frames", "run m.qbr --frames -1", "run m.qbr --screen 0x0",
+          "run m.qbr --threads", "run m.qbr --threads 0",
           "run m.qbr --frames 0 --save no/such/folder.qbr", "run m.qbr --safe-area 0,44,21,44",
           "gallery out --safe-area 0,44,21", "gallery out --safe-area 0,44,21,44,"}) {
         EXPECT_FALSE(probe(arguments)) << arguments;

@@ -23,5 +23,8 @@ check_first_run() {
     tap 512 20
     expect "liquid fills the tank" colour_at 512 480 "$is_orange"
     expect "the run ends and offers play again" colour_at 503 19 "$is_green"
+    # Once the liquid has come to rest, nothing moves it or draws it.
+    sleep 1
+    check_idle
     stop_app TERM
 }

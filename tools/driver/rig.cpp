@@ -65,7 +65,7 @@ Rig::Rig(const RigOptions& options)
     : clock_(calendarStart),
       host_(options.system,
             options.dataFolder.empty() ? temporaryFolder_.path() : options.dataFolder),
-      runtime_(host_, clock_, options.screen, options.seed) {
+      runtime_(host_, clock_, options.screen, options.seed, options.threads) {
     runtime_.guard.unhandledError.connect(
         listening_, [this](const UnhandledError& error) { errors_.push_back(error); });
 }

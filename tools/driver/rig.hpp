@@ -12,6 +12,8 @@ struct RigOptions {
     Size screen{1024, 768};
     SystemInfo system{.os = Os::Ios, .osVersion = "12.4"};
     std::uint64_t seed = 1;
+    // That move and draw the liquid.
+    int threads = WorkerPool::machineThreads();
     // Where Documents and Support lie. Without one, a temporary folder that goes with the rig.
     Path dataFolder;
 };

@@ -28,9 +28,12 @@ struct Command {
 
 constexpr std::array commands{
     Command{"run",
-            "FILE.qbr [--seed N] [--screen WxH] [--frames N] [--draw] [--shot OUT.png] "
-            "[--save OUT.qbr]",
-            1, "Plays a model to its end, or for N frames, and prints the result as JSON.",
+            "FILE.qbr [--seed N] [--screen WxH] [--frames N] [--draw] [--threads N] "
+            "[--shot OUT.png] [--save OUT.qbr]",
+            1,
+            "Plays a model to its end, or for N frames, and prints the result as JSON. The liquid\n"
+            "    is moved and drawn by N threads, by default as many as the machine runs at once;\n"
+            "    the run is the same with any number.",
             runCommand},
     Command{"gallery", "DIR [--screen WxH] [--safe-area T,L,B,R]", 1,
             "Writes a picture of everything that the app shows.", galleryCommand},

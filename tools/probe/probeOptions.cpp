@@ -69,6 +69,11 @@ constexpr std::array options{
            [](ProbeOptions& probe, std::string_view value) {
                return store(probe.gestures, parseWhole<std::uint64_t>(value));
            }},
+    Option{"--threads", "a count from 1",
+           [](ProbeOptions& probe, std::string_view value) {
+               const auto threads = parseWhole<int>(value);
+               return threads > 0 && store(probe.rig.threads, threads);
+           }},
     Option{"--draw", "", [](ProbeOptions& probe, std::string_view) { return probe.draw = true; }},
     Option{"--shot", "a file name",
            [](ProbeOptions& probe, std::string_view value) {

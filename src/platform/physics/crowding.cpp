@@ -26,24 +26,42 @@ Crowding::Crowding(double radius, double substepSeconds)
     : reach_(reachInRadii * radius),
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
+void Crowding::prepare(std::size_t particles) {
+    excesses_.resize(particles);
+}
+
+void Crowding::forget(std::size_t begin, std::size_t end) {
+    std::fill(excesses_.begin() + std::ptrdiff_t(begin), excesses_.begin() + std::ptrdiff_t(end),
+              -restDensity);
+}
+
 void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links,
-                       Contacts contacts) {
-    excesses_.assign(shifts.size(), -restDensity);
+                       Contacts contacts, const Bands& bands, WorkerPool& workers) {
     closenesses_.resize(links.size());
-    // Few enough to stay in the nearest cache from one loop to the next.
-    constexpr std::size_t batch = 128;
-    for (std::size_t first = 0; first < links.size(); first += batch) {
-        const std::size_t count = std::min(batch, links.size() - first);
-        measureLinks(shifts, links.subspan(first, count),
-                     std::span(closenesses_).subspan(first, count));
-    }
-    const auto perReach = static_cast<float>(1 / wallReach());
     wallClosenesses_.resize(contacts.size());
+    bands.inTwoRounds(workers, [&](std::size_t band) {
+        const auto bandLinks = Bands::part(links, bands.links, band);
+        const auto bandClosenesses = Bands::part(std::span(closenesses_), bands.links, band);
+        // Few enough to stay in the nearest cache from one loop to the next.
+        constexpr std::size_t batch = 128;
+        for (std::size_t first = 0; first < bandLinks.size(); first += batch) {
+            const std::size_t count = std::min(batch, bandLinks.size() - first);
+            measureLinks(shifts, bandLinks.subspan(first, count),
+                         bandClosenesses.subspan(first, count));
+        }
+        measureWalls(shifts, Bands::part(contacts, bands.contacts, band),
+                     Bands::part(std::span(wallClosenesses_), bands.contacts, band));
+    });
+}
+
+void Crowding::measureWalls(std::span<const Shift> shifts, Contacts contacts,
+                            std::span<float> closenesses) {
+    const auto perReach = static_cast<float>(1 / wallReach());
     for (std::size_t i = 0; i < contacts.size(); ++i) {
         const auto& contact = contacts[i];
         const float closeness =
             std::clamp(1 - contact.distanceAfter(shifts[contact.particle]) * perReach, 0.F, 1.F);
-        wallClosenesses_[i] = closeness;
+        closenesses[i] = closeness;
         excesses_[contact.particle] += wallDensity * closeness * closeness;
     }
 }
@@ -69,25 +87,29 @@ void Crowding::measureLinks(std::span<const Shift> shifts, std::span<const Links
     }
 }
 
-void Crowding::relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts) {
-    const float pushPerExcess = stiffness * static_cast<float>(reach_);
-    pressures_.resize(excesses_.size());
-    std::ranges::transform(excesses_, pressures_.begin(), [=](float excess) {
-        return pushPerExcess * std::min(std::max(excess, 0.0F), excessLimit);
-    });
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        const Lanes pressure = lanesOf([&](int lane) {
-            return pressures_[links[i].pairs[lane].first] + pressures_[links[i].pairs[lane].second];
-        });
-        const auto& [amount, along] = closenesses_[i];
-        links[i].pushApart(shifts, along * (pressure + spring_ * (amount - restCloseness)));
-    }
+void Crowding::relieve(std::span<Shift> shifts, std::span<const Links> links, Contacts contacts,
+                       const Bands& bands, WorkerPool& workers) {
+    // Points of push per unit of closeness.
+    const auto pressureOf =
+        [&, pushPerExcess = stiffness * static_cast<float>(reach_)](std::uint32_t particle) {
+            return pushPerExcess * std::min(std::max(excesses_[particle], 0.0F), excessLimit);
+        };
     const auto wallStrength = static_cast<float>(wallDensity * reach_ / wallReach());
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-        const auto& contact = contacts[i];
-        shifts[contact.particle] +=
-            contact.direction * (pressures_[contact.particle] * wallStrength * wallClosenesses_[i]);
-    }
+    bands.inTwoRounds(workers, [&](std::size_t band) {
+        for (std::size_t i = bands.links[band]; i < bands.links[band + 1]; ++i) {
+            const Lanes pressure = lanesOf([&](int lane) {
+                return pressureOf(links[i].pairs[lane].first) +
+                       pressureOf(links[i].pairs[lane].second);
+            });
+            const auto& [amount, along] = closenesses_[i];
+            links[i].pushApart(shifts, along * (pressure + spring_ * (amount - restCloseness)));
+        }
+        for (std::size_t i = bands.contacts[band]; i < bands.contacts[band + 1]; ++i) {
+            const auto& contact = contacts[i];
+            shifts[contact.particle] += contact.direction * (pressureOf(contact.particle) *
+                                                             wallStrength * wallClosenesses_[i]);
+        }
+    });
 }
 
 } // namespace quibra

@@ -15,23 +15,23 @@ float nudge(std::size_t row) {
 // Pairs that follow each other share a particle, so each would wait for the sums of the one before.
 // The lanes therefore take theirs from different quarters of the list.
 void layOutLinks(std::span<const Particle> particles, std::span<const ParticlePair> pairs,
-                 std::vector<Links>& links) {
-    const std::size_t rows = (pairs.size() + laneCount - 1) / laneCount;
-    links.resize(rows);
+                 std::uint32_t spare, std::span<Links> links, std::size_t firstRow) {
+    const std::size_t rows = links.size();
     for (std::size_t row = 0; row < rows; ++row) {
         std::array<Shift, laneCount> offsets;
         for (int lane = 0; lane < laneCount; ++lane) {
             const std::size_t index = lane * rows + row;
             const bool isSpare = index >= pairs.size();
-            const ParticlePair pair = isSpare ? ParticlePair{} : pairs[index];
+            const ParticlePair pair = isSpare ? ParticlePair{spare, spare} : pairs[index];
             links[row].pairs[lane] = pair;
             offsets[lane] =
                 isSpare ? outOfReach
                         : toShift(particles[pair.second].position - particles[pair.first].position);
         }
-        links[row].offset = {lanesOf([&](int lane) { return offsets[lane].x; }) + nudge(row),
+        const std::size_t place = firstRow + row;
+        links[row].offset = {lanesOf([&](int lane) { return offsets[lane].x; }) + nudge(place),
                              lanesOf([&](int lane) { return offsets[lane].y; }) +
-                                 nudge(5 * row + 3)};
+                                 nudge(5 * place + 3)};
     }
 }
 

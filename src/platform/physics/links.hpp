@@ -32,8 +32,14 @@ struct Links {
     }
 };
 
-// Spare lanes pair the first particle with itself, out of everything's reach.
+// Rows enough for the pairs.
+inline std::size_t rowsOfLinks(std::size_t pairs) {
+    return (pairs + laneCount - 1) / laneCount;
+}
+
+// Into as many rows as rowsOfLinks gives, numbered in the whole list from `firstRow` on. Spare
+// lanes pair the given particle with itself, out of everything's reach.
 void layOutLinks(std::span<const Particle> particles, std::span<const ParticlePair> pairs,
-                 std::vector<Links>& links);
+                 std::uint32_t spare, std::span<Links> links, std::size_t firstRow);
 
 } // namespace quibra

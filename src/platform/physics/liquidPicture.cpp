@@ -52,7 +52,7 @@ void LiquidPicture::draw(Painter& painter) const {
                                       pixelsPerPoint * system.imageRadius(), area.size()};
         Layer& layer = layers_[index];
         if (layer.drawnView != view) {
-            layer.raster.draw(system.particles(), view);
+            layer.raster.draw(system.particles(), view, world_.workers());
             layer.drawnView = view;
         }
         painter.drawImage(toQt(areaCorner + layer.raster.corner()),

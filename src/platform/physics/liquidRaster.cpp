@@ -3,6 +3,9 @@
 #include "platform/physics/divisor.hpp"
 #include "platform/physics/ramp.hpp"
 
+#include <limits>
+#include <numeric>
+
 namespace quibra {
 namespace {
 
@@ -23,14 +26,27 @@ constexpr float tailWeight = 0.42F;
 
 constexpr int depth = DepthGrid::depth;
 
+// The work is cut into stretches of these, whatever the number of threads.
+constexpr std::size_t particlesPerStretch = 4096;
+constexpr std::size_t dropsPerStretch = 8192;
+constexpr std::size_t rowsPerStretch = 8;
+
 // With room to grow: a spreading liquid needs a little more in each frame, and fresh memory is
-// slow.
+// slow. The workers clear it, a stretch each.
 template <class T>
-void refillWithZeros(std::vector<T>& buffer, std::size_t size) {
-    buffer.clear();
-    if (size > buffer.capacity())
+void refillWithZeros(std::vector<T>& buffer, std::size_t size, std::size_t rowLength,
+                     WorkerPool& workers) {
+    if (size > buffer.capacity()) {
+        buffer.clear();
         buffer.reserve(2 * size);
+    }
+    const std::size_t kept = std::min(size, buffer.size());
     buffer.resize(size);
+    const std::size_t stretch = rowsPerStretch * std::max<std::size_t>(rowLength, 1);
+    workers.forEachStretch(kept, stretch, [&](std::size_t begin, std::size_t end) {
+        std::fill(buffer.begin() + std::ptrdiff_t(begin), buffer.begin() + std::ptrdiff_t(end),
+                  T{});
+    });
 }
 
 } // namespace
@@ -39,36 +55,69 @@ LiquidRaster::LiquidRaster(const Bitmap& drop, double alphaThreshold)
     : stamps_(drop), edgeAlpha_(float(alphaThreshold)), edgeDepth_(-std::log(1 - edgeAlpha_)),
       leveller_(edgeDepth_) {}
 
-void LiquidRaster::draw(std::span<const Particle> particles, const View& view) {
+void LiquidRaster::draw(std::span<const Particle> particles, const View& view,
+                        WorkerPool& workers) {
+    // The pool's least share counts particles.
+    workers.shareOut(particles.size());
     stamps_.setRadius(std::max(view.dropRadius, smallestDropRadius));
-    drops_.clear();
-    gatherDrops(particles, view);
+    gatherDrops(particles, view, workers);
     if (drops_.empty()) {
         bitmap_ = {};
         return;
     }
-    fitGrid();
-    thinOutHeaps();
-    addDrops();
-    leveller_.level(grid_, float(stamps_.radius() / stamps_.cellSize()));
+    fitGrid(workers);
+    thinOutHeaps(workers);
+    addDrops(workers);
+    leveller_.level(grid_, float(stamps_.radius() / stamps_.cellSize()), workers);
     bodyColors_.resize(grid_.nodes.size());
-    std::ranges::transform(grid_.nodes, bodyColors_.begin(), [&](const Node& node) {
-        return node[depth] >= bodyDepth ? shade(node, 1) : 0;
-    });
-    for (int row = 0; row < grid_.rows - 1; ++row)
-        paintRow(row);
+    const auto columns = std::size_t(grid_.columns);
+    workers.forEachStretch(
+        grid_.nodes.size(), rowsPerStretch * columns, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t node = begin; node < end; ++node) {
+                const Node& weight = grid_.nodes[node];
+                bodyColors_[node] = weight[depth] >= bodyDepth ? shade(weight, 1) : 0;
+            }
+        });
+    workers.forEachStretch(std::size_t(grid_.rows - 1), rowsPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t row = begin; row < end; ++row)
+                                   paintRow(int(row));
+                           });
 }
 
-void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& view) {
+// Each stretch of particles gathers its drops apart, and they are put together in order.
+void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& view,
+                               WorkerPool& workers) {
+    const std::size_t stretches =
+        (particles.size() + particlesPerStretch - 1) / particlesPerStretch;
+    dropsOfStretches_.resize(stretches);
+    workers.forEachStretch(particles.size(), particlesPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               auto& drops = dropsOfStretches_[begin / particlesPerStretch];
+                               drops.clear();
+                               gatherDrops(particles.subspan(begin, end - begin), view, drops);
+                           });
+    std::vector<std::size_t> starts{0};
+    for (const auto& drops : dropsOfStretches_)
+        starts.push_back(starts.back() + drops.size());
+    drops_.resize(starts.back());
+    workers.forEach(stretches, [&](std::size_t stretch) {
+        std::ranges::copy(dropsOfStretches_[stretch],
+                          drops_.begin() + std::ptrdiff_t(starts[stretch]));
+    });
+}
+
+void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& view,
+                               std::vector<Drop>& drops) const {
     // A drop just off the screen still reaches into it.
     const int reach = stamps_.side() / 2;
     const double margin = reach * stamps_.cellSize();
     const Box seen = Box{0, 0, view.pixels.width, view.pixels.height}.widened(margin, margin);
     const auto add = [&](Point pixel, Node weight) {
         if (seen.contains(pixel)) {
-            drops_.push_back({static_cast<int>((pixel.x + margin) * DropStamps::placesPerPixel),
-                              static_cast<int>((pixel.y + margin) * DropStamps::placesPerPixel),
-                              weight});
+            drops.push_back({static_cast<int>((pixel.x + margin) * DropStamps::placesPerPixel),
+                             static_cast<int>((pixel.y + margin) * DropStamps::placesPerPixel),
+                             weight});
         }
     };
     const double spacing = stamps_.radius() / 2;
@@ -96,28 +145,49 @@ void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& 
 
 // The grid is the drops' stamps and one empty node around them. Its nodes keep their places on the
 // screen, so the outline doesn't shimmer when the grid grows or shrinks.
-void LiquidRaster::fitGrid() {
-    const auto [left, right] = std::ranges::minmax(drops_, {}, &Drop::x);
-    const auto [top, bottom] = std::ranges::minmax(drops_, {}, &Drop::y);
+void LiquidRaster::fitGrid(WorkerPool& workers) {
+    struct Extent {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        int bottom = std::numeric_limits<int>::min();
+    };
+    std::vector<Extent> extents((drops_.size() + dropsPerStretch - 1) / dropsPerStretch);
+    workers.forEachStretch(drops_.size(), dropsPerStretch, [&](std::size_t begin, std::size_t end) {
+        Extent& extent = extents[begin / dropsPerStretch];
+        for (std::size_t i = begin; i < end; ++i) {
+            extent.left = std::min(extent.left, drops_[i].x);
+            extent.right = std::max(extent.right, drops_[i].x);
+            extent.top = std::min(extent.top, drops_[i].y);
+            extent.bottom = std::max(extent.bottom, drops_[i].y);
+        }
+    });
+    Extent all;
+    for (const Extent& extent : extents) {
+        all = {std::min(all.left, extent.left), std::min(all.top, extent.top),
+               std::max(all.right, extent.right), std::max(all.bottom, extent.bottom)};
+    }
     const int places = stamps_.placesPerCell();
     const int side = stamps_.side();
-    firstColumn_ = left.x / places - 1;
-    firstRow_ = top.y / places - 1;
-    grid_.columns = right.x / places - firstColumn_ + side + 1;
-    grid_.rows = bottom.y / places - firstRow_ + side + 1;
-    refillWithZeros(grid_.nodes, std::size_t(grid_.columns) * grid_.rows);
+    firstColumn_ = all.left / places - 1;
+    firstRow_ = all.top / places - 1;
+    grid_.columns = all.right / places - firstColumn_ + side + 1;
+    grid_.rows = all.bottom / places - firstRow_ + side + 1;
+    refillWithZeros(grid_.nodes, std::size_t(grid_.columns) * grid_.rows,
+                    std::size_t(grid_.columns), workers);
 
     const int cell = stamps_.cellSize();
     corner_ = Point{double(firstColumn_ + 1 - side), double(firstRow_ + 1 - side)} * cell;
     bitmap_.width = (grid_.columns - 1) * cell;
     bitmap_.height = (grid_.rows - 1) * cell;
-    refillWithZeros(bitmap_.pixels, std::size_t(bitmap_.width) * bitmap_.height);
+    refillWithZeros(bitmap_.pixels, std::size_t(bitmap_.width) * bitmap_.height,
+                    std::size_t(bitmap_.width), workers);
 }
 
 // More drops in a small square than free liquid ever has there count for less, down to one.
 // Otherwise the fringes of crammed drops would add up, and the liquid would swell through its
 // walls.
-void LiquidRaster::thinOutHeaps() {
+void LiquidRaster::thinOutHeaps(WorkerPool& workers) {
     constexpr double squareInRadii = 0.6;
     constexpr float fullSquare = 1.4F;
     constexpr float fadePerDrop = 0.3F;
@@ -135,23 +205,46 @@ void LiquidRaster::thinOutHeaps() {
     };
     for (const Drop& drop : drops_)
         heapSize(drop) += drop.weight[depth];
-    for (Drop& drop : drops_) {
-        if (const float size = heapSize(drop); size > fullSquare)
-            drop.weight *= std::max(1.F, fullSquare - fadePerDrop * (size - fullSquare)) / size;
-    }
+    workers.forEachStretch(drops_.size(), dropsPerStretch, [&](std::size_t begin, std::size_t end) {
+        for (Drop& drop : std::span(drops_).subspan(begin, end - begin)) {
+            if (const float size = heapSize(drop); size > fullSquare)
+                drop.weight *= std::max(1.F, fullSquare - fadePerDrop * (size - fullSquare)) / size;
+        }
+    });
 }
 
-void LiquidRaster::addDrops() {
+// The drops are sorted into bands of rows as tall as a stamp, in their order within each band. A
+// stamp then covers rows of its own band and of the next only, so the even bands can be added at
+// once, and then the odd ones.
+void LiquidRaster::addDrops(WorkerPool& workers) {
     const Divisor perCell(stamps_.placesPerCell());
     const int side = stamps_.side();
-    for (const Drop drop : drops_) {
-        const float* stamp = stamps_.at(perCell.remainder(drop.x), perCell.remainder(drop.y));
-        const int top = perCell.quotient(drop.y) - firstRow_;
-        const int left = perCell.quotient(drop.x) - firstColumn_;
-        for (int row = top; row < top + side; ++row) {
-            for (Node& node : std::span(&grid_.at(left, row), side))
-                node += drop.weight * *stamp++;
-        }
+    const auto topOf = [&](const Drop& drop) { return perCell.quotient(drop.y) - firstRow_; };
+    const std::size_t bands = std::size_t(grid_.rows / side) + 1;
+    bandStarts_.assign(bands + 1, 0);
+    for (const Drop& drop : drops_)
+        ++bandStarts_[std::size_t(topOf(drop) / side) + 1];
+    std::partial_sum(bandStarts_.begin(), bandStarts_.end(), bandStarts_.begin());
+    std::vector<std::size_t> places(bandStarts_.begin(), bandStarts_.end() - 1);
+    dropsByBand_.resize(drops_.size());
+    for (const Drop& drop : drops_)
+        dropsByBand_[places[std::size_t(topOf(drop) / side)]++] = drop;
+
+    for (std::size_t round = 0; round < 2; ++round) {
+        workers.forEach((bands + 1 - round) / 2, [&](std::size_t half) {
+            const std::size_t band = 2 * half + round;
+            for (std::size_t i = bandStarts_[band]; i < bandStarts_[band + 1]; ++i) {
+                const Drop& drop = dropsByBand_[i];
+                const float* stamp =
+                    stamps_.at(perCell.remainder(drop.x), perCell.remainder(drop.y));
+                const int top = topOf(drop);
+                const int left = perCell.quotient(drop.x) - firstColumn_;
+                for (int row = top; row < top + side; ++row) {
+                    for (Node& node : std::span(&grid_.at(left, row), side))
+                        node += drop.weight * *stamp++;
+                }
+            }
+        });
     }
 }
 

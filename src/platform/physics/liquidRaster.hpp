@@ -2,6 +2,7 @@
 // falls below a threshold, leaving one body of liquid with a smooth edge.
 #pragma once
 
+#include "platform/core/workerPool.hpp"
 #include "platform/physics/dropStamps.hpp"
 #include "platform/physics/particle.hpp"
 #include "platform/physics/surfaceLeveller.hpp"
@@ -22,7 +23,8 @@ public:
 
     LiquidRaster(const Bitmap& drop, double alphaThreshold);
 
-    void draw(std::span<const Particle> particles, const View& view);
+    // The workers share it out, and the picture is the same with any number of them.
+    void draw(std::span<const Particle> particles, const View& view, WorkerPool& workers);
 
     // Covers only the part of the screen that holds liquid, and may be empty.
     Bitmap& bitmap() { return bitmap_; }
@@ -38,10 +40,12 @@ private:
         Node weight;
     };
 
-    void gatherDrops(std::span<const Particle> particles, const View& view);
-    void fitGrid();
-    void thinOutHeaps();
-    void addDrops();
+    void gatherDrops(std::span<const Particle> particles, const View& view, WorkerPool& workers);
+    void gatherDrops(std::span<const Particle> particles, const View& view,
+                     std::vector<Drop>& drops) const;
+    void fitGrid(WorkerPool& workers);
+    void thinOutHeaps(WorkerPool& workers);
+    void addDrops(WorkerPool& workers);
     void paintRow(int row);
     void shadeCell(int column, int row);
     std::uint32_t shade(const Node& node, float coverage) const;
@@ -52,6 +56,9 @@ private:
     SurfaceLeveller leveller_;
 
     std::vector<Drop> drops_;
+    std::vector<std::vector<Drop>> dropsOfStretches_;
+    std::vector<Drop> dropsByBand_;
+    std::vector<std::size_t> bandStarts_; // in the drops by band
     std::vector<float> heapSizes_;
     int firstColumn_ = 0;
     int firstRow_ = 0;

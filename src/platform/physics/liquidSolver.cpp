@@ -55,31 +55,71 @@ LiquidSolver::LiquidSolver(double radius, double viscousStrength, double stepSec
       substepSeconds_(static_cast<float>(stepSeconds / substeps)),
       crowding_(radius, substepSeconds_), bulk_(radius) {}
 
-void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity) {
+void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity,
+                           WorkerPool& workers) {
+    // The pool's least share counts particles.
+    workers.shareOut(grid.particles().size());
     if (!grid.isTidy())
-        grid.sort();
+        grid.sort(workers);
     if (freeFromWalls(grid, walls))
-        grid.sort();
-    layOutLinks(grid.particles(), grid.findPairs(), links_);
+        grid.sort(workers);
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
-    mixColors(grid.particles());
     bulk_.place(grid.particles(), grid.bounds());
 
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
-    takeOff(grid.particles(), fall);
-    rubNeighbours();
+    cutIntoBands(grid, fall, workers);
+    mixAndRub(grid.particles(), workers);
+    bands_.forEach(workers, [&](std::size_t band) {
+        const std::size_t begin = bands_.particles[band];
+        std::copy(aims_.begin() + std::ptrdiff_t(begin),
+                  aims_.begin() + std::ptrdiff_t(bands_.particles[band + 1]),
+                  ends_.begin() + std::ptrdiff_t(begin));
+    });
     for (int substep = 0; substep < substeps; ++substep) {
-        crowding_.measure(aims_, links_, contacts_.all());
-        ends_ = aims_;
-        crowding_.relieve(ends_, links_, contacts_.all());
+        crowding_.measure(aims_, links_, contacts_.all(), bands_, workers);
+        crowding_.relieve(ends_, links_, contacts_.all(), bands_, workers);
         bulk_.relieve(aims_, ends_, fall.y);
-        restrainMoves();
-        contacts_.confine(grid.particles(), starts_, ends_);
-        finishMoves(fall);
+        moveOn(grid.particles(), fall, workers);
     }
-    land(grid.particles(), fall);
-    grid.sort();
+    land(grid.particles(), fall, workers);
+    grid.sort(workers);
+}
+
+// Each band finds the pairs of its particles and lays out their links, into its own stretch of
+// the links; its particles take off meanwhile.
+void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool& workers) {
+    // Enough for a few bands to every thread at 50,000 particles, and few enough that a band's
+    // links and their closenesses stay in a core's own cache.
+    constexpr std::size_t particlesPerBand = 1024;
+    bands_.particles = grid.bandStarts(particlesPerBand);
+    const std::size_t count = bands_.count();
+    pairsOfBands_.resize(count);
+    std::vector<std::size_t> found(count);
+    const std::size_t particles = grid.particles().size();
+    starts_.resize(particles);
+    aims_.resize(particles);
+    ends_.resize(particles);
+    viscosities_.resize(particles);
+    crowding_.prepare(particles);
+    workers.forEach(count, [&](std::size_t band) {
+        const std::size_t begin = bands_.particles[band];
+        const std::size_t end = bands_.particles[band + 1];
+        found[band] = grid.findPairs(begin, end, pairsOfBands_[band]);
+        takeOff(grid.particles(), begin, end, fall);
+    });
+    bands_.links.assign(1, 0);
+    bands_.contacts.assign(1, 0);
+    for (std::size_t band = 0; band < count; ++band) {
+        bands_.links.push_back(bands_.links.back() + rowsOfLinks(found[band]));
+        bands_.contacts.push_back(contacts_.firstOf(bands_.particles[band + 1]));
+    }
+    links_.resize(bands_.links.back());
+    workers.forEach(count, [&](std::size_t band) {
+        const auto spare = static_cast<std::uint32_t>(bands_.particles[band]);
+        layOutLinks(grid.particles(), std::span(pairsOfBands_[band]).first(found[band]), spare,
+                    Bands::part(std::span(links_), bands_.links, band), bands_.links[band]);
+    });
 }
 
 // From 0 at the reach to 1 for particles that coincide.
@@ -88,35 +128,50 @@ inline Lanes LiquidSolver::nearness(const Links& links) const {
     return notBelowZero(1 - links.offset.squaredLength() * perReachSquared);
 }
 
+// Both write the particles of the links, so they share the rounds.
+void LiquidSolver::mixAndRub(std::span<Particle> particles, WorkerPool& workers) {
+    const std::size_t turn = mixingTurn_++;
+    bands_.inTwoRounds(workers, [&](std::size_t band) {
+        mixColors(particles, band, turn);
+        rubNeighbours(band);
+    });
+}
+
 // Colours mix slowly, so the links take turns and mix that much more when theirs has come.
-void LiquidSolver::mixColors(std::span<Particle> particles) {
+void LiquidSolver::mixColors(std::span<Particle> particles, std::size_t band,
+                             std::size_t mixingTurn) {
     constexpr std::size_t turns = 5;
-    for (std::size_t row = mixingTurn_++ % turns; row < links_.size(); row += turns) {
-        const Lanes share = nearness(links_[row]) * (turns * colorMixing / 2);
-        for (int lane = 0; lane < laneCount; ++lane) {
-            const auto [first, second] = links_[row].pairs[lane];
-            const Lanes exchange = (particles[second].color - particles[first].color) * share[lane];
-            particles[first].color += exchange;
-            particles[second].color -= exchange;
+    const std::size_t turn = mixingTurn % turns;
+    {
+        const std::size_t begin = bands_.links[band];
+        for (std::size_t row = begin + (turns + turn - begin % turns) % turns;
+             row < bands_.links[band + 1]; row += turns) {
+            const Lanes share = nearness(links_[row]) * (turns * colorMixing / 2);
+            for (int lane = 0; lane < laneCount; ++lane) {
+                const auto [first, second] = links_[row].pairs[lane];
+                const Lanes exchange =
+                    (particles[second].color - particles[first].color) * share[lane];
+                particles[first].color += exchange;
+                particles[second].color -= exchange;
+            }
         }
     }
 }
 
-void LiquidSolver::takeOff(std::span<const Particle> particles, Shift fall) {
-    starts_.assign(particles.size(), {});
-    aims_.resize(particles.size());
-    viscosities_.resize(particles.size());
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        aims_[i] = toShift(particles[i].velocity);
+// Also forgets the first substep's excesses, as moveOn does those of the next.
+void LiquidSolver::takeOff(std::span<const Particle> particles, std::size_t begin, std::size_t end,
+                           Shift fall) {
+    for (std::size_t i = begin; i < end; ++i) {
+        starts_[i] = {};
+        aims_[i] = limited(toShift(particles[i].velocity), speedLimit) * substepSeconds_ + fall;
         viscosities_[i] =
             particles[i].kind == ParticleKind::Viscous ? viscousViscosity_ : waterViscosity;
     }
-    for (Shift& aim : aims_)
-        aim = limited(aim, speedLimit) * substepSeconds_ + fall;
+    crowding_.forget(begin, end);
 }
 
-void LiquidSolver::rubNeighbours() {
-    for (const Links& links : links_) {
+void LiquidSolver::rubNeighbours(std::size_t band) {
+    for (const Links& links : Bands::part(std::span(links_), bands_.links, band)) {
         const Lanes viscosity = lanesOf([&](int lane) {
             return std::max(viscosities_[links.pairs[lane].first],
                             viscosities_[links.pairs[lane].second]);
@@ -125,39 +180,57 @@ void LiquidSolver::rubNeighbours() {
     }
 }
 
-void LiquidSolver::restrainMoves() {
-    const float longestMove = speedLimit * substepSeconds_;
-    const float highestRise = wellingSpeed * substepSeconds_;
-    for (std::size_t i = 0; i < ends_.size(); ++i) {
-        const Shift& start = starts_[i];
-        const Shift move = withRiseLimit(ends_[i] - start, aims_[i] - start, highestRise);
-        ends_[i] = start + limited(move, longestMove);
-    }
-}
-
-// Works out how much of each move carries on into the next substep.
-void LiquidSolver::finishMoves(Shift fall) {
-    const float highestRise = leapingSpeed * substepSeconds_;
-    const float draggedMove = dragSpeedLimit * substepSeconds_;
-    const float drag = dragPerSecond * substepSeconds_;
-    const auto excesses = crowding_.excesses();
-    for (std::size_t i = 0; i < ends_.size(); ++i) {
-        const float excess = excesses[i];
-        const Shift flight = aims_[i] - starts_[i];
-        const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
-        // A packed pool swells as fast as the wide patches push it.
-        const Shift move = withRiseLimit(flight + push, flight + bulk_.pushes()[i], highestRise);
-        const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
-        aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
-    }
+// A particle's move is restrained, kept out of the walls, and carried on: each of these reads and
+// writes only the particle itself, so a band does all three for its particles at once. It then
+// makes them ready for the next substep: their excesses forgotten, and the ends of their moves
+// where they aim, which is where the swap below puts the starts.
+void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
+    const auto contacts = contacts_.all();
+    bands_.forEach(workers, [&](std::size_t band) {
+        const std::size_t begin = bands_.particles[band];
+        const std::size_t end = bands_.particles[band + 1];
+        for (std::size_t i = begin; i < end; ++i)
+            restrainMove(i);
+        WallContacts::confine(particles, starts_, ends_,
+                              Bands::part(contacts, bands_.contacts, band));
+        for (std::size_t i = begin; i < end; ++i) {
+            finishMove(i, fall);
+            starts_[i] = aims_[i];
+        }
+        crowding_.forget(begin, end);
+    });
     starts_.swap(ends_);
 }
 
-void LiquidSolver::land(std::span<Particle> particles, Shift fall) const {
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        particles[i].position += toPoint(starts_[i]);
-        particles[i].velocity = toPoint((aims_[i] - starts_[i] - fall) * (1 / substepSeconds_));
-    }
+void LiquidSolver::restrainMove(std::size_t i) {
+    const float longestMove = speedLimit * substepSeconds_;
+    const float highestRise = wellingSpeed * substepSeconds_;
+    const Shift& start = starts_[i];
+    const Shift move = withRiseLimit(ends_[i] - start, aims_[i] - start, highestRise);
+    ends_[i] = start + limited(move, longestMove);
+}
+
+// Works out how much of the move carries on into the next substep.
+void LiquidSolver::finishMove(std::size_t i, Shift fall) {
+    const float highestRise = leapingSpeed * substepSeconds_;
+    const float draggedMove = dragSpeedLimit * substepSeconds_;
+    const float drag = dragPerSecond * substepSeconds_;
+    const float excess = crowding_.excesses()[i];
+    const Shift flight = aims_[i] - starts_[i];
+    const Shift push = (ends_[i] - aims_[i]) * (1 - overlapLoss * overlapping.at(excess));
+    // A packed pool swells as fast as the wide patches push it.
+    const Shift move = withRiseLimit(flight + push, flight + bulk_.pushes()[i], highestRise);
+    const Shift lost = limited(move, draggedMove) * (drag * submerged.at(excess));
+    aims_[i] = ends_[i] + move - lost + fall * (1 - deep.at(excess));
+}
+
+void LiquidSolver::land(std::span<Particle> particles, Shift fall, WorkerPool& workers) const {
+    bands_.forEach(workers, [&](std::size_t band) {
+        for (std::size_t i = bands_.particles[band]; i < bands_.particles[band + 1]; ++i) {
+            particles[i].position += toPoint(starts_[i]);
+            particles[i].velocity = toPoint((aims_[i] - starts_[i] - fall) * (1 / substepSeconds_));
+        }
+    });
 }
 
 } // namespace quibra

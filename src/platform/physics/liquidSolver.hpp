@@ -18,23 +18,31 @@ public:
     // How far apart two particles still feel each other: the cell size that the grid must have.
     double reach() const { return crowding_.reach(); }
 
-    // One step, with gravity in points per second squared. Leaves the grid tidy.
-    void advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity);
+    // One step, with gravity in points per second squared. Leaves the grid tidy. The workers
+    // share it out, and the result is the same with any number of them.
+    void advance(ParticleGrid& grid, std::span<const Wall> walls, Point gravity,
+                 WorkerPool& workers);
 
 private:
-    void mixColors(std::span<Particle> particles);
-    void takeOff(std::span<const Particle> particles, Shift fall);
-    void rubNeighbours();
+    void cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool& workers);
+    void takeOff(std::span<const Particle> particles, std::size_t begin, std::size_t end,
+                 Shift fall);
+    void mixAndRub(std::span<Particle> particles, WorkerPool& workers);
+    void mixColors(std::span<Particle> particles, std::size_t band, std::size_t mixingTurn);
+    void rubNeighbours(std::size_t band);
     Lanes nearness(const Links& links) const;
-    void restrainMoves();
-    void finishMoves(Shift fall);
-    void land(std::span<Particle> particles, Shift fall) const;
+    void moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers);
+    void restrainMove(std::size_t particle);
+    void finishMove(std::size_t particle, Shift fall);
+    void land(std::span<Particle> particles, Shift fall, WorkerPool& workers) const;
 
     float viscousViscosity_;
     float substepSeconds_;
     Crowding crowding_;
     BulkPressure bulk_;
     WallContacts contacts_;
+    Bands bands_;
+    std::vector<std::vector<ParticlePair>> pairsOfBands_;
     std::vector<Links> links_;
     std::size_t mixingTurn_ = 0;
 

@@ -18,6 +18,9 @@ constexpr std::size_t candidateLimit = 32;
 constexpr std::size_t throng = 3 * candidateLimit;
 constexpr std::size_t throngSample = 12;
 
+// The sort's work is cut into stretches of these, whatever the number of threads.
+constexpr std::size_t particlesPerStretch = 4096;
+
 } // namespace
 
 void ParticleGrid::destroy(std::size_t index) {
@@ -38,43 +41,85 @@ ParticleGrid::Key ParticleGrid::keyAt(Point position) const {
            cell(position.x, bounds_.left, bounds_.right);
 }
 
-void ParticleGrid::measureBounds() {
+void ParticleGrid::measureBounds(WorkerPool& workers) {
     constexpr double far = std::numeric_limits<double>::max();
+    std::vector<Box> stretches((particles_.size() + particlesPerStretch - 1) / particlesPerStretch,
+                               Box{far, far, -far, -far});
+    workers.forEachStretch(particles_.size(), particlesPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               Box& bounds = stretches[begin / particlesPerStretch];
+                               for (std::size_t i = begin; i < end; ++i) {
+                                   const auto [x, y] = particles_[i].position;
+                                   bounds = bounds.joined({x, y, x, y});
+                               }
+                           });
     Box bounds{far, far, -far, -far};
-    for (const Particle& particle : particles_) {
-        const auto [x, y] = particle.position;
-        bounds = bounds.joined({x, y, x, y});
-    }
+    for (const Box& stretch : stretches)
+        bounds = bounds.joined(stretch);
     bounds_ = bounds;
     // An empty column ends each row, so that no cell has a neighbour across the row's end.
     rowLength_ = keyAt({bounds.right, bounds.top}) + 2;
 }
 
 void ParticleGrid::sort() {
+    WorkerPool alone(1);
+    sort(alone);
+}
+
+void ParticleGrid::sort(WorkerPool& workers) {
     if (livingCount() == 0) {
         particles_.clear();
         keys_.clear();
         destroyedCount_ = 0;
         return;
     }
-    measureBounds();
-    entries_.resize(livingCount());
-    auto entry = entries_.begin();
-    std::size_t added = 0;
-    for (std::uint32_t index = 0; index < particles_.size(); ++index) {
-        if (!particles_[index].destroyed) {
-            *entry++ = {keyAt(particles_[index].position), index};
-            added += index >= keys_.size();
-        }
+    measureBounds(workers);
+    // Each stretch of particles writes the entries of its living ones, from where those of the
+    // stretches before it end.
+    const std::size_t stretches =
+        (particles_.size() + particlesPerStretch - 1) / particlesPerStretch;
+    std::vector<std::size_t> firstEntries(stretches + 1, 0);
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+        const std::size_t begin = stretch * particlesPerStretch;
+        const std::size_t end = std::min(particles_.size(), begin + particlesPerStretch);
+        firstEntries[stretch + 1] = firstEntries[stretch] + (end - begin);
     }
+    if (destroyedCount_ > 0) {
+        workers.forEach(stretches, [&](std::size_t stretch) {
+            const std::size_t begin = stretch * particlesPerStretch;
+            const std::size_t end = std::min(particles_.size(), begin + particlesPerStretch);
+            firstEntries[stretch + 1] = std::size_t(
+                std::count_if(particles_.begin() + std::ptrdiff_t(begin),
+                              particles_.begin() + std::ptrdiff_t(end),
+                              [](const Particle& particle) { return !particle.destroyed; }));
+        });
+        std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
+    }
+    entries_.resize(livingCount());
+    workers.forEachStretch(
+        particles_.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
+            auto entry =
+                entries_.begin() + std::ptrdiff_t(firstEntries[begin / particlesPerStretch]);
+            for (auto index = std::uint32_t(begin); index < end; ++index) {
+                if (!particles_[index].destroyed)
+                    *entry++ = {keyAt(particles_[index].position), index};
+            }
+        });
+    const std::size_t sortedBefore = keys_.size();
+    const auto added =
+        std::size_t(std::count_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& entry) { return entry.index >= sortedBefore; }));
     sortEntries(added);
 
     keys_.resize(entries_.size());
     spareParticles_.resize(entries_.size());
-    for (std::size_t place = 0; place < entries_.size(); ++place) {
-        keys_[place] = entries_[place].key;
-        spareParticles_[place] = particles_[entries_[place].index];
-    }
+    workers.forEachStretch(entries_.size(), particlesPerStretch,
+                           [&](std::size_t begin, std::size_t end) {
+                               for (std::size_t place = begin; place < end; ++place) {
+                                   keys_[place] = entries_[place].key;
+                                   spareParticles_[place] = particles_[entries_[place].index];
+                               }
+                           });
     particles_.swap(spareParticles_);
     destroyedCount_ = 0;
 }
@@ -145,6 +190,26 @@ ParticleGrid::Run ParticleGrid::nextRun(const Box& box, std::size_t start) const
 }
 
 std::span<const ParticlePair> ParticleGrid::findPairs() {
+    const std::size_t found = findPairs(0, keys_.size(), pairs_);
+    return {pairs_.data(), found};
+}
+
+std::vector<std::size_t> ParticleGrid::bandStarts(std::size_t least) const {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t place = least; place < keys_.size(); place += least) {
+        const Key row = keys_[place - 1] / rowLength_;
+        while (place < keys_.size() && keys_[place] / rowLength_ == row)
+            ++place;
+        if (place == keys_.size())
+            break;
+        starts.push_back(place);
+    }
+    starts.push_back(keys_.size());
+    return starts;
+}
+
+std::size_t ParticleGrid::findPairs(std::size_t begin, std::size_t end,
+                                    std::vector<ParticlePair>& pairs) const {
     const std::size_t count = keys_.size();
     const double reachSquared = cellSize_ * cellSize_;
     const auto advance = [&](std::size_t& cursor, Key key) {
@@ -153,23 +218,24 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
     };
     std::size_t found = 0;
     // Each particle looks ahead only: to the end of the next cell, and at the three cells below.
-    Run beside{};
-    Run below{};
-    for (std::uint32_t index = 0; index < count; ++index) {
+    // The cursors only move on, so they may start where the first particle stands.
+    Run beside{begin, begin};
+    Run below{begin, begin};
+    for (auto index = static_cast<std::uint32_t>(begin); index < end; ++index) {
         beside.begin = index + 1;
         advance(beside.end, keys_[index] + 2);
         advance(below.begin, keys_[index] + rowLength_ - 1);
         advance(below.end, keys_[index] + rowLength_ + 2);
-        if (pairs_.size() < found + candidateLimit)
-            pairs_.resize(2 * found + candidateLimit);
+        if (pairs.size() < found + candidateLimit)
+            pairs.resize(2 * found + candidateLimit);
 
         const Point position = particles_[index].position;
         const std::size_t besideCount = beside.end - beside.begin;
         const std::size_t candidates = besideCount + below.end - below.begin;
-        const auto consider = [&, pairs = pairs_.data()](std::size_t other) {
+        const auto consider = [&, into = pairs.data()](std::size_t other) {
             // Written always and kept if near: a branch here could not be predicted.
             const Point offset = particles_[other].position - position;
-            pairs[found] = {index, static_cast<std::uint32_t>(other)};
+            into[found] = {index, static_cast<std::uint32_t>(other)};
             found += dot(offset, offset) < reachSquared;
         };
         const auto considerSample = [&](std::size_t size) {
@@ -192,7 +258,7 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
             }
         }
     }
-    return {pairs_.data(), found};
+    return found;
 }
 
 } // namespace quibra

@@ -2,6 +2,7 @@
 // row by row. Neighbours are then close in memory, and a region is found by binary search.
 #pragma once
 
+#include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
 #include <span>
@@ -34,6 +35,8 @@ public:
     void clear();
     // Also drops the destroyed. Particles of one cell keep their order.
     void sort();
+    // The same, with the workers' help.
+    void sort(WorkerPool& workers);
 
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
@@ -52,6 +55,15 @@ public:
     // The pairs less than a cell apart, in a tidy grid; valid until the next call. Where particles
     // are crammed it is an even sample of them, so that the work per particle is bounded.
     std::span<const ParticlePair> findPairs();
+    // Those of them whose first particle lies between the two places, by first particle, at the
+    // start of the vector, which keeps its size from one call to the next if it can; returns how
+    // many. The second particle lies in the same row of cells as the first, or in the next.
+    std::size_t findPairs(std::size_t begin, std::size_t end,
+                          std::vector<ParticlePair>& pairs) const;
+
+    // Where bands of whole rows of cells begin, each of at least `least` particles but the last,
+    // and then where the last ends: in a tidy grid.
+    std::vector<std::size_t> bandStarts(std::size_t least) const;
 
 private:
     // Numbers the cells within the bounds, row by row.
@@ -67,7 +79,7 @@ private:
     };
 
     Key keyAt(Point position) const;
-    void measureBounds();
+    void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
     void sortEntries(std::size_t added);
     void radixSortEntries();

@@ -115,7 +115,7 @@ void ParticleSystem::clear() {
 
 void ParticleSystem::advance(std::span<const Wall> walls, Point gravity) {
     if (count() > 0)
-        solver_.advance(grid_, walls, gravity * params_.gravityScale);
+        solver_.advance(grid_, walls, gravity * params_.gravityScale, world_.workers());
 }
 
 } // namespace quibra

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/signal.hpp"
+#include "platform/core/workerPool.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/wall.hpp"
 
@@ -19,6 +20,18 @@ public:
     static constexpr double stepSeconds = 1.0 / 45;
     // For all particle systems together.
     static constexpr int particleLimit = 50'000;
+
+    // A thread for every few thousand particles: the step and the picture of fewer are too short
+    // to share out widely.
+    static constexpr std::size_t particlesPerThread = 4096;
+
+    // The liquid's step and its pictures are shared out among at most that many threads, each of
+    // which takes at least so many particles.
+    explicit PhysicsWorld(int threads = WorkerPool::machineThreads(),
+                          std::size_t leastParticlesPerThread = particlesPerThread)
+        : workers_(threads, leastParticlesPerThread) {}
+
+    WorkerPool& workers() { return workers_; }
 
     void setGravity(Point metresPerSecond2) { gravity_ = metresPerSecond2 * pointsPerMetre; }
 
@@ -61,6 +74,7 @@ private:
     void setSensor(BodyId id, bool isSensor);
     void moveLiquid();
 
+    WorkerPool workers_;
     Point gravity_; // points per second squared
     bool paused_ = true;
     bool refused_ = false;

@@ -3,6 +3,7 @@
 // Unlike a blur this leaves drops and streams alone, and moves nothing sideways through the glass.
 #pragma once
 
+#include "platform/core/workerPool.hpp"
 #include "platform/physics/depthGrid.hpp"
 
 #include <span>
@@ -13,8 +14,9 @@ class SurfaceLeveller {
 public:
     explicit SurfaceLeveller(float edgeDepth) : edgeDepth_(edgeDepth) {}
 
-    // The radius is that of a drop's picture, in cells of the grid.
-    void level(DepthGrid& grid, float dropRadius);
+    // The radius is that of a drop's picture, in cells of the grid. The workers share it out, and
+    // the result is the same with any number of them.
+    void level(DepthGrid& grid, float dropRadius, WorkerPool& workers);
 
 private:
     // Where a column passes downward into the liquid.
@@ -23,16 +25,20 @@ private:
         float row;
     };
 
-    void findEdges(const DepthGrid& grid);
+    void findEdges(const DepthGrid& grid, WorkerPool& workers);
     std::span<const Edge> edgesBelow(int row, int firstColumn, int lastColumn) const;
     float slideFor(Edge edge) const;
-    void slide(DepthGrid& grid, Edge edge, float way);
+    static void slide(DepthGrid& grid, Edge edge, float way, float reach, float rigidReach,
+                      std::vector<DepthGrid::Node>& slid);
 
     float edgeDepth_;
     float dropRadius_ = 1;
     std::vector<Edge> edges_;            // row by row
     std::vector<std::size_t> rowStarts_; // in the edges
-    std::vector<DepthGrid::Node> slid_;
+    std::vector<std::vector<Edge>> edgesOfStretches_;
+    std::vector<float> ways_;                              // by edge
+    std::vector<std::vector<std::size_t>> edgesOfColumns_; // by stretch of columns
+    std::vector<std::vector<DepthGrid::Node>> slid_;       // by stretch of columns
 };
 
 } // namespace quibra

@@ -73,12 +73,17 @@ void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, d
     std::swap(contacts_, sorted_);
 }
 
+std::size_t WallContacts::firstOf(std::size_t particle) const {
+    return std::ranges::lower_bound(contacts_, particle, {}, &Contact::particle) -
+           contacts_.begin();
+}
+
 void WallContacts::confine(std::span<const Particle> particles, std::span<const Shift> starts,
-                           std::span<Shift> ends) const {
-    for (auto first = contacts_.begin(); first != contacts_.end();) {
+                           std::span<Shift> ends, std::span<const Contact> contacts) {
+    for (auto first = contacts.begin(); first != contacts.end();) {
         const std::uint32_t particle = first->particle;
         auto last = first + 1;
-        while (last != contacts_.end() && last->particle == particle)
+        while (last != contacts.end() && last->particle == particle)
             ++last;
         ends[particle] =
             slide(particles[particle].position, starts[particle], ends[particle], {first, last});

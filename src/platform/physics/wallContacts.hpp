@@ -29,9 +29,13 @@ public:
     void find(const ParticleGrid& grid, std::span<const Wall> walls, double reach);
     std::span<const Contact> all() const { return contacts_; }
 
-    // Changes the ends of the particles' moves so that they slide along the walls that they meet.
-    void confine(std::span<const Particle> particles, std::span<const Shift> starts,
-                 std::span<Shift> ends) const;
+    // Where the contacts of the particles from the given one on begin.
+    std::size_t firstOf(std::size_t particle) const;
+
+    // Changes the ends of the particles' moves so that they slide along the walls that they meet:
+    // of the particles of the given contacts, which are whole.
+    static void confine(std::span<const Particle> particles, std::span<const Shift> starts,
+                        std::span<Shift> ends, std::span<const Contact> contacts);
 
 private:
     std::vector<Contact> contacts_; // ordered by particle

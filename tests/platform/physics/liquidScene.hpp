@@ -13,9 +13,15 @@ constexpr double thickness = 0.02 * screenWidth;
 constexpr Color pink = Color::hex(0xE91E63).withAlpha(0.8);
 constexpr Box everywhere{-1e12, -1e12, 1e12, 1e12};
 
+// Even a small liquid is shared out, so that its tests exercise the threads.
+constexpr std::size_t leastParticlesPerThread = 256;
+
 struct Scene {
-    explicit Scene(double particleSize = 0.008, std::uint64_t seed = 1)
-        : liquid(world, {.radius = particleSize * screenWidth, .gravityScale = 2}), random(seed) {
+    explicit Scene(double particleSize = 0.008, std::uint64_t seed = 1,
+                   int threads = WorkerPool::machineThreads(),
+                   std::size_t leastShare = leastParticlesPerThread)
+        : world(threads, leastShare),
+          liquid(world, {.radius = particleSize * screenWidth, .gravityScale = 2}), random(seed) {
         world.setGravity({0, 19.6});
         world.start();
     }
