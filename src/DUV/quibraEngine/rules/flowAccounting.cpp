@@ -221,8 +221,9 @@ public:
     bool settleRations();
     // Tells whether the rations were found.
     bool solveRations();
-    // Where the rule has no answer.
+    // Where neither found the rations: shares with which no container gives more than it has.
     void lowerRations();
+    void settleFromLowered();
     StepAccount account() const;
 
 private:
@@ -542,6 +543,19 @@ void Network::lowerRations() {
     }
 }
 
+// Shares with which no container is overdrawn may lie next to an answer of the rule that rounds
+// from everything flowing never reached: rounds from them find it where it is, and where they
+// don't settle the lowered shares stand.
+void Network::settleFromLowered() {
+    std::vector<Ration> lowered;
+    for (const Tank& tank : tanks_)
+        lowered.push_back(tank.ration);
+    if (settleRations())
+        return;
+    for (std::size_t t = 0; t < tanks_.size(); ++t)
+        tanks_[t].ration = lowered[t];
+}
+
 Turnover Network::turnoverOf(const Tank& tank) const {
     Sum in;
     Sum out;
@@ -606,8 +620,10 @@ StepAccount Network::account() const {
 StepAccount accountStep(const std::vector<Stock>& stocks, const std::vector<Flow>& flows,
                         double dt) {
     Network network(stocks, flows, dt);
-    if (!network.settleRations() && !network.solveRations())
+    if (!network.settleRations() && !network.solveRations()) {
         network.lowerRations();
+        network.settleFromLowered();
+    }
     return network.account();
 }
 
