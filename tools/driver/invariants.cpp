@@ -136,7 +136,7 @@ void checkRoundTrip(App& app, Findings& findings) {
         decodeJSON(encodeJSON(writeDocument(app.quibraEngine.getModelData()))).value();
     Random random(0);
     const CheckedDocument read = readDocument(saved, random);
-    findings.expect(!read.somethingWasDropped, "the document", "loses something on loading");
+    findings.expect(!read.somethingWasRepaired, "the document", "loses something on loading");
     const Json again = writeDocument(loadedAndSaved(app, read.document));
 
     for (const char* key : {"name", "_startTime", "_stopTime", "_particleSize", "bkgColour"})

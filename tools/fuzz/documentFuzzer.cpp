@@ -105,7 +105,7 @@ private:
         const std::optional<Json> saved = loadJSONData(host().files(), path());
         require(saved && saved->contains("visualScale"), "The model was not saved");
         const CheckedDocument read = readDocument(*saved, runtime().random);
-        require(!read.somethingWasDropped && read.document.elements.size() == elementCount,
+        require(!read.somethingWasRepaired && read.document.elements.size() == elementCount,
                 "The saved model does not read back whole");
     }
 };

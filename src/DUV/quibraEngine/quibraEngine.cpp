@@ -46,9 +46,9 @@ void QuibraEngine::loadModel(Json document) {
     captureUndoState();
 
     // What this version can't read would be lost at the first save.
-    originalIsUnkept_ = checked.somethingWasDropped || !isKnownVersion;
+    originalIsUnkept_ = checked.somethingWasRepaired || !isKnownVersion;
     keepOriginal();
-    if (checked.somethingWasDropped && isKnownVersion)
+    if (checked.somethingWasRepaired && isKnownVersion)
         fileCompatibilityModule_.showCorruptFormatAlert();
 }
 

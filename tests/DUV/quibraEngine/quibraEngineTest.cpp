@@ -75,7 +75,10 @@ TEST(Opening, ARepairedModelIsAnnouncedAndItsOriginalKept) {
         {modelFile({auxiliary("a"), connector("a", "nobody")}), "nobody"},
         // No run can go back in time, and the settings never let the stop come before the start.
         {modelFile({auxiliary("a")}, Sketch().with("_startTime", 50).with("_stopTime", 20)),
-         R"("_stopTime":20)"}};
+         R"("_stopTime":20)"},
+        {modelFile({auxiliary("a")}, Sketch().with("_particleSize", 0.5)),
+         R"("_particleSize":0.5)"},
+        {modelFile({container("t").withJson("wF", "-1")}), R"("wF":-1)"}};
     for (const auto& [original, repaired] : cases) {
         ModelDriver app(original);
         ASSERT_THAT(app.host().alerts, SizeIs(1)) << repaired;

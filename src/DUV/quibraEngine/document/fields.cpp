@@ -18,14 +18,22 @@ const Json& FieldReader::at(const char* key) const {
     return found == object_.end() ? absent : *found;
 }
 
+void FieldReader::repair(const char* key) const {
+    repairedAny_ = repairedAny_ || object_.contains(key);
+}
+
 void FieldReader::number(const char* key, double& field, Range range) const {
     if (const Json& value = at(key); isNumberIn(value, range))
         field = value.get<double>();
+    else
+        repair(key);
 }
 
 void FieldReader::number(const char* key, std::optional<double>& field, Range range) const {
     if (const Json& value = at(key); isNumberIn(value, range))
         field = value.get<double>();
+    else
+        repair(key);
 }
 
 void FieldReader::numbers(const char* key, std::vector<double>& field, Range range) const {
@@ -33,12 +41,18 @@ void FieldReader::numbers(const char* key, std::vector<double>& field, Range ran
     const auto fits = [range](const Json& value) { return isNumberIn(value, range); };
     if (list.is_array() && std::all_of(list.begin(), list.end(), fits))
         field = list.get<std::vector<double>>();
+    else
+        repair(key);
 }
 
 void FieldReader::point(const char* xKey, const char* yKey, std::optional<Point>& field,
                         Range range) const {
-    if (isNumberIn(at(xKey), range) && isNumberIn(at(yKey), range))
+    if (isNumberIn(at(xKey), range) && isNumberIn(at(yKey), range)) {
         field = Point{at(xKey).get<double>(), at(yKey).get<double>()};
+    } else {
+        repair(xKey);
+        repair(yKey);
+    }
 }
 
 void FieldReader::sign(const char* key, int& field) const {
@@ -52,6 +66,8 @@ void FieldReader::sign(const char* key, std::optional<int>& field) const {
     number(key, value);
     if (std::abs(value) == 1)
         field = static_cast<int>(value);
+    else
+        repair(key);
 }
 
 void FieldReader::boolean(const char* key, bool& field) const {
@@ -63,6 +79,8 @@ void FieldReader::boolean(const char* key, bool& field) const {
 void FieldReader::boolean(const char* key, std::optional<bool>& field) const {
     if (const Json& value = at(key); value.is_boolean())
         field = value.get<bool>();
+    else
+        repair(key);
 }
 
 void FieldReader::bit(const char* key, bool& field) const {
@@ -70,16 +88,22 @@ void FieldReader::bit(const char* key, bool& field) const {
     number(key, value);
     if (value == 0 || value == 1)
         field = value == 1;
+    else
+        repair(key);
 }
 
 void FieldReader::text(const char* key, std::string& field) const {
     if (const Json& value = at(key); value.is_string())
         field = value.get<std::string>();
+    else
+        repair(key);
 }
 
 void FieldReader::text(const char* key, std::optional<std::string>& field) const {
     if (const Json& value = at(key); value.is_string())
         field = value.get<std::string>();
+    else
+        repair(key);
 }
 
 void FieldReader::titles(const char* key, std::vector<std::string>& field) const {
@@ -92,8 +116,10 @@ void FieldReader::titles(const char* key, std::vector<std::string>& field) const
 void FieldReader::color(const char* key, Color& field, bool withAlpha) const {
     std::vector<double> channels;
     numbers(key, channels, {0, 1});
-    if (channels.size() != 3 && channels.size() != 4)
+    if (channels.size() != 3 && channels.size() != 4) {
+        repair(key);
         return;
+    }
     field = {channels[0], channels[1], channels[2]};
     if (withAlpha && channels.size() == 4)
         field.alpha = channels[3];

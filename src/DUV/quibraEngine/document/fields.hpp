@@ -16,10 +16,15 @@ struct Range {
 };
 
 // A field keeps the value it has when its key is absent, or holds the wrong type or a number out
-// of range.
+// of range. A key that is there and not taken is repaired, and the reader remembers it.
 class FieldReader {
 public:
     explicit FieldReader(const Json& object) : object_(object) {}
+
+    // Tells whether a key held a value that its field didn't take.
+    bool repairedAny() const { return repairedAny_; }
+    // The key's value, if it has one, is not taken after all.
+    void repair(const char* key) const;
 
     void number(const char* key, double& field, Range range = {}) const;
     void number(const char* key, std::optional<double>& field, Range range = {}) const;
@@ -46,6 +51,8 @@ public:
         text(key, name);
         if (const auto found = std::ranges::find(names, name); found != names.end())
             field = static_cast<Enum>(found - names.begin());
+        else
+            repair(key);
     }
 
     // A key that is written but never read.
@@ -56,6 +63,7 @@ private:
     const Json& at(const char* key) const;
 
     const Json& object_;
+    mutable bool repairedAny_ = false;
 };
 
 // A field without a value leaves its key out.
@@ -78,6 +86,8 @@ public:
     void choice(const char* key, Enum field, std::initializer_list<const char*> names) const {
         text(key, names.begin()[static_cast<std::size_t>(field)]);
     }
+
+    void repair(const char*) const {}
 
     void derived(const char* key, double value) const { number(key, value); }
     void derived(const char* key, bool value) const { boolean(key, value); }

@@ -131,8 +131,10 @@ void own(const auto& io, GraphicalFnRecord& curve) {
     auto numSegments = static_cast<double>(curve.numSegments());
     io.number("numSegments", numSegments, {1, 1000});
     io.numbers("outputValues", curve.outputValues, {0, 1});
-    if (const auto wanted = static_cast<std::size_t>(numSegments); curve.numSegments() != wanted)
+    if (const auto wanted = static_cast<std::size_t>(numSegments); curve.numSegments() != wanted) {
         curve.outputValues = risingLine(wanted);
+        io.repair("outputValues");
+    }
 }
 
 void own(const auto& io, SliderRecord& slider) {

@@ -32,11 +32,13 @@ struct ModelDocument {
 
 struct CheckedDocument {
     ModelDocument document;
-    bool somethingWasDropped = false;
+    // A value took its default, or a record, link or pair of run times was dropped.
+    bool somethingWasRepaired = false;
 };
 
 // Files come from other people, so this is the one check on the way in. A bad value takes its
-// default, and a record, link or pair of run times that can't stand is dropped. What comes out has
+// default, and a record, link or pair of run times that can't stand is dropped; either is told as a
+// repair, whereas a key that is missing takes its default quietly. What comes out has
 // unique titles, and links that all lead to the right kind of element, agree with one another and
 // form no cycle.
 CheckedDocument readDocument(const Json& json, Random& random);

@@ -221,7 +221,9 @@ public:
     bool settleRations();
     // Tells whether the rations were found.
     bool solveRations();
-    void stopOverdrafts();
+    // Where neither found the rations: shares with which no container gives more than it has.
+    void lowerRations();
+    void settleFromLowered();
     StepAccount account() const;
 
 private:
@@ -475,28 +477,83 @@ bool Network::solveRations() {
     }
 }
 
-// Where flows run backwards, a container's ration can lower its own supply, and the rules may have
+// A share that is lowered step by step: a cut goes first to the exact share that the books of the
+// moment give, and then, like a ratio, a hundredth at a time.
+class Lowering {
+public:
+    double value() const { return exact_ ? *exact_ : hundredths_ / 100.0; }
+
+    // Tells whether the share went down.
+    bool lower(std::optional<double> exact) {
+        if (!(value() > 0))
+            return false;
+        if (exact && !exactTaken_) {
+            exactTaken_ = true;
+            if (*exact < value()) {
+                exact_ = exact;
+                return true;
+            }
+        }
+        hundredths_ = exact_ ? static_cast<int>(std::ceil(*exact_ * 100)) - 1 : hundredths_ - 1;
+        hundredths_ = std::max(hundredths_, 0);
+        exact_.reset();
+        return true;
+    }
+
+private:
+    int hundredths_ = 100;
+    std::optional<double> exact_;
+    bool exactTaken_ = false;
+};
+
+// Where flows run backwards, a container's ration can lower its own supply, and the rule may have
 // no answer: a pipe that draws back into the container that feeds it, say, overdraws at one ratio
-// and takes less than half a hundredth at the next. There a container that would be overdrawn gives
-// no more than it held before the step. That is safe whatever the others do, so it happens to each
-// at most once.
-void Network::stopOverdrafts() {
-    std::vector<bool> isCapped(tanks_.size());
-    std::vector<std::pair<std::size_t, double>> cuts;
-    do {
-        cuts.clear();
-        for (std::size_t i = 0; i < tanks_.size(); ++i) {
-            const Tank& tank = tanks_[i];
+// and takes less than half a hundredth at the next. There every share starts whole, and round by
+// round each container that gives more than it has lowers one of its shares, all at once: first
+// its ratio, a hundredth at a time, then the cut of what leaves it, then the cut of what is drawn
+// back from it, which is served first. A share that is 0 lowers no further and a container whose
+// shares are all 0 gives nothing, so the rounds end, at the first shares with which no container
+// gives more than it has.
+void Network::lowerRations() {
+    std::vector<std::array<Lowering, shareCount>> lowerings(tanks_.size());
+    for (Tank& tank : tanks_)
+        tank.ration = {};
+    while (true) {
+        std::vector<std::pair<std::size_t, Ration>> cuts;
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            const Tank& tank = tanks_[t];
             const auto [in, out] = turnoverOf(tank);
-            if (!tank.canGoNegative && !isCapped[i] && cover(tank.amount + in, out) < 1)
-                cuts.emplace_back(i, cover(tank.amount, out));
+            if (tank.canGoNegative || cover(tank.amount + in, out) == 1)
+                continue;
+            const Ration exact = workOutRation(tank);
+            std::array<Lowering, shareCount>& shares = lowerings[t];
+            const bool lowered = (tank.demand && shares[ratioShare].lower(std::nullopt)) ||
+                                 shares[forwardShare].lower(exact.forward) ||
+                                 shares[backwardShare].lower(exact.backward);
+            if (lowered) {
+                cuts.emplace_back(t,
+                                  Ration{shares[ratioShare].value(), shares[forwardShare].value(),
+                                         shares[backwardShare].value()});
+            }
         }
-        for (const auto& [i, cut] : cuts) {
-            isCapped[i] = true;
-            tanks_[i].ration.forward *= cut;
-            tanks_[i].ration.backward *= cut;
-        }
-    } while (!cuts.empty());
+        if (cuts.empty())
+            return;
+        for (const auto& [t, ration] : cuts)
+            tanks_[t].ration = ration;
+    }
+}
+
+// Shares with which no container is overdrawn may lie next to an answer of the rule that rounds
+// from everything flowing never reached: rounds from them find it where it is, and where they
+// don't settle the lowered shares stand.
+void Network::settleFromLowered() {
+    std::vector<Ration> lowered;
+    for (const Tank& tank : tanks_)
+        lowered.push_back(tank.ration);
+    if (settleRations())
+        return;
+    for (std::size_t t = 0; t < tanks_.size(); ++t)
+        tanks_[t].ration = lowered[t];
 }
 
 Turnover Network::turnoverOf(const Tank& tank) const {
@@ -563,8 +620,10 @@ StepAccount Network::account() const {
 StepAccount accountStep(const std::vector<Stock>& stocks, const std::vector<Flow>& flows,
                         double dt) {
     Network network(stocks, flows, dt);
-    if (!network.settleRations() && !network.solveRations())
-        network.stopOverdrafts();
+    if (!network.settleRations() && !network.solveRations()) {
+        network.lowerRations();
+        network.settleFromLowered();
+    }
     return network.account();
 }
 

@@ -114,31 +114,38 @@ TEST(ModelDocument, EveryValueThatAFileGivesIsSavedAgain) {
     }
 }
 
-TEST(ModelDocument, ABadValueTakesItsDefault) {
+TEST(ModelDocument, ABadValueTakesItsDefaultAndIsTold) {
     const struct {
         Kind kind;
         const char* key;
         const char* value;
+        // A key that the kind settles itself is never read, and so never repaired.
+        bool isRead = true;
     } cases[] = {{Kind::Container, "wF", "-1"},
                  {Kind::Container, "hF", "1e300"},
                  {Kind::Container, "xF", "\"left\""},
                  {Kind::Container, "liquidColor", "[1, 2]"},
                  {Kind::Pipe, "xDir", "0"},
                  {Kind::Pipe, "_initValue", "null"},
-                 {Kind::Auxiliary, "fontSize", "20"},
+                 {Kind::Auxiliary, "fontSize", "20", false},
                  {Kind::GraphicalFn, "outputValues", "[0, 1]"},
                  {Kind::GraphicalFn, "outputValues", "[]"},
                  {Kind::GraphicalFn, "numSegments", "1e9"},
                  {Kind::Slider, "minValue", "10"},
                  {Kind::Switch, "_switchValue", "2"}};
-    for (const auto& [kind, key, value] : cases) {
+    for (const auto& [kind, key, value, isRead] : cases) {
         const auto bad = read(modelFile({element(kind, "e").at(0, 0).withJson(key, value)}));
         const auto plain = read(modelFile({element(kind, "e").at(0, 0)}));
         EXPECT_EQ(writeDocument(bad.document), writeDocument(plain.document)) << key;
-        EXPECT_FALSE(bad.somethingWasDropped) << key;
+        EXPECT_EQ(bad.somethingWasRepaired, isRead) << key;
+        EXPECT_FALSE(plain.somethingWasRepaired) << key;
     }
-    const auto head = read(R"({"_particleSize": 0.5, "_startTime": 200, "bkgColour": "red"})");
-    EXPECT_EQ(writeDocument(head.document), writeDocument({}));
+    for (const char* head : {R"({"_particleSize": 0.5})", R"({"_startTime": 200})",
+                             R"({"bkgColour": "red"})", R"({"name": 7})"}) {
+        const auto bad = read(head);
+        EXPECT_EQ(writeDocument(bad.document), writeDocument({})) << head;
+        EXPECT_TRUE(bad.somethingWasRepaired) << head;
+    }
 }
 
 // The titles, with each node's inputs or flows after it.
@@ -176,7 +183,7 @@ TEST(ModelDocument, WhatCannotStandIsDropped) {
     for (const auto& [given, kept] : cases) {
         const CheckedDocument checked = read(modelFile(given));
         EXPECT_THAT(outlineOf(checked.document), ElementsAreArray(kept));
-        EXPECT_TRUE(checked.somethingWasDropped) << kept.back();
+        EXPECT_TRUE(checked.somethingWasRepaired) << kept.back();
     }
 }
 
@@ -190,7 +197,7 @@ TEST(ModelDocument, AnOperatorsOwnListOrdersItsInputs) {
             given.push_back(connector("b", "/"));
         const CheckedDocument checked = read(modelFile(given));
         EXPECT_EQ(outlineOf(checked.document).front(), "/ " + order);
-        EXPECT_FALSE(checked.somethingWasDropped);
+        EXPECT_FALSE(checked.somethingWasRepaired);
     }
 }
 
