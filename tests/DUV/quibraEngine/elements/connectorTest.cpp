@@ -262,7 +262,7 @@ TEST(Connector, IsWrittenAsARecordAtEveryStageOfBeingDrawn) {
     // Neither can stand in a file.
     Random random(1);
     const CheckedDocument read = readDocument(writeDocument(document), random);
-    EXPECT_TRUE(read.somethingWasDropped);
+    EXPECT_TRUE(read.somethingWasRepaired);
     EXPECT_THAT(read.document.elements, SizeIs(1));
     app.release();
     unshaped.deleteSelf();
