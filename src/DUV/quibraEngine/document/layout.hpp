@@ -9,6 +9,9 @@ namespace quibra::layout {
 
 constexpr Range sizes{smallestSizeF, largestSizeF};
 constexpr Range places{-farthestF, farthestF};
+// Where a pipe meets its container, in shares of the container's size: as far as a pipe at one edge
+// of the canvas lies from the smallest container at the other.
+constexpr Range attachPoints{-2 * farthestF / smallestSizeF, 2 * farthestF / smallestSizeF};
 // Dragging a node round its neighbour adds whole turns to their connector's angles.
 constexpr Range angles{-1e9, 1e9};
 
@@ -83,8 +86,8 @@ void own(const auto& io, PipeRecord& pipe) {
     vessel(io, pipe.vessel);
     io.text("source", pipe.source);
     io.text("sink", pipe.sink);
-    io.point("sourceXF", "sourceYF", pipe.sourceF, places);
-    io.point("sinkXF", "sinkYF", pipe.sinkF, places);
+    io.point("sourceXF", "sourceYF", pipe.sourceF, attachPoints);
+    io.point("sinkXF", "sinkYF", pipe.sinkF, attachPoints);
 }
 
 void own(const auto& io, ConnectorRecord& connector) {

@@ -148,6 +148,18 @@ TEST(ModelDocument, ABadValueTakesItsDefaultAndIsTold) {
     }
 }
 
+// A pipe at one edge of the canvas meets a container at the other thousands of its widths away.
+TEST(ModelDocument, APipeFarFromItsContainerKeepsWhereItMeetsIt) {
+    const auto checked = read(modelFile({element(Kind::Pipe, "p")
+                                             .at(farthestF - 1, 0)
+                                             .withJson("sinkXF", "-28569.5")
+                                             .withJson("sinkYF", "0")}));
+    EXPECT_FALSE(checked.somethingWasRepaired);
+    const auto& pipe = std::get<PipeRecord>(checked.document.elements.at(0).own);
+    ASSERT_TRUE(pipe.sinkF);
+    EXPECT_EQ(pipe.sinkF->x, -28569.5);
+}
+
 // The titles, with each node's inputs or flows after it.
 std::vector<std::string> outlineOf(const ModelDocument& document) {
     std::vector<std::string> lines;
