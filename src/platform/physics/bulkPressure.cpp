@@ -33,12 +33,17 @@ constexpr float rushingSpeed = 400;
 constexpr std::size_t mostNodes = std::size_t{1} << 22;
 // The particles move less than a patch in a step, so a margin of two keeps them on the nodes.
 constexpr double margin = 2;
+// Shares of the work for the threads; none changes a result.
+constexpr std::size_t particlesPerStretch = 4096;
+constexpr std::size_t rowsPerStretch = 8;
+constexpr std::size_t columnsPerStretch = 16;
 
 } // namespace
 
 BulkPressure::BulkPressure(double radius) : radius_(radius) {}
 
-void BulkPressure::place(std::span<const Particle> particles, const Box& bounds) {
+void BulkPressure::place(std::span<const Particle> particles, const Box& bounds,
+                         WorkerPool& workers) {
     double patch = patchInRadii * radius_;
     const auto nodesAlong = [&](double length) {
         return static_cast<std::size_t>(std::ceil(length / patch + 2 * margin)) + 2;
@@ -52,12 +57,15 @@ void BulkPressure::place(std::span<const Particle> particles, const Box& bounds)
     const Point corner{bounds.left - margin * patch, bounds.top - margin * patch};
     places_.resize(particles.size());
     yields_.resize(particles.size());
-    for (std::size_t i = 0; i < particles.size(); ++i) {
-        const Point place = (particles[i].position - corner) * (1 / patch);
-        places_[i] = toShift(place);
-        const auto speed = static_cast<float>(length(particles[i].velocity));
-        yields_[i] = ramp(speed, rushingSpeed, calmSpeed);
-    }
+    workers.forEachStretch(
+        particles.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i) {
+                const Point place = (particles[i].position - corner) * (1 / patch);
+                places_[i] = toShift(place);
+                const auto speed = static_cast<float>(length(particles[i].velocity));
+                yields_[i] = ramp(speed, rushingSpeed, calmSpeed);
+            }
+        });
 }
 
 inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift) const {
@@ -70,22 +78,73 @@ inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift
             y - row};
 }
 
-void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall) {
-    densities_.assign(columns_ * rows_, 0);
+void BulkPressure::measure(std::span<const Shift> shifts, const Bands& bands, WorkerPool& workers) {
     spots_.resize(shifts.size());
-    for (std::size_t i = 0; i < shifts.size(); ++i) {
+    pushes_.resize(shifts.size());
+    parts_.resize(bands.count());
+    bands.forEach(workers, [&](std::size_t band) {
+        measurePart(shifts, bands.particles[band], bands.particles[band + 1], parts_[band]);
+    });
+    densities_.resize(columns_ * rows_);
+    workers.forEachStretch(rows_, rowsPerStretch, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row)
+            addUpRow(row);
+    });
+    nodes_.resize(densities_.size());
+    workers.forEachStretch(columns_, columnsPerStretch, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t column = begin; column < end; ++column)
+            measureColumn(column);
+    });
+}
+
+// A band's particles lie in a few rows of cells, and move less than a patch in a step, so its
+// part spans a few rows of nodes.
+void BulkPressure::measurePart(std::span<const Shift> shifts, std::size_t begin, std::size_t end,
+                               Part& part) {
+    part.densities.clear();
+    if (begin == end) {
+        part.firstRow = 1;
+        part.lastRow = 0;
+        return;
+    }
+    std::size_t firstNode = spotOf(begin, shifts[begin]).node;
+    std::size_t lastNode = firstNode;
+    for (std::size_t i = begin; i < end; ++i) {
         const Spot spot = spotOf(i, shifts[i]);
         spots_[i] = spot;
-        const auto [node, across, down] = spot;
-        densities_[node] += (1 - across) * (1 - down);
-        densities_[node + 1] += across * (1 - down);
-        densities_[node + columns_] += (1 - across) * down;
-        densities_[node + columns_ + 1] += across * down;
+        firstNode = std::min(firstNode, spot.node);
+        lastNode = std::max(lastNode, spot.node);
     }
-    measureNodes();
-    pushes_.resize(shifts.size());
+    part.firstRow = firstNode / columns_;
+    // Each particle reaches the row below its own.
+    part.lastRow = lastNode / columns_ + 1;
+    part.densities.assign((part.lastRow + 1 - part.firstRow) * columns_, 0);
+    const std::size_t offset = part.firstRow * columns_;
+    for (std::size_t i = begin; i < end; ++i) {
+        const auto [node, across, down] = spots_[i];
+        float* const at = part.densities.data() + (node - offset);
+        at[0] += (1 - across) * (1 - down);
+        at[1] += across * (1 - down);
+        at[columns_] += (1 - across) * down;
+        at[columns_ + 1] += across * down;
+    }
+}
+
+void BulkPressure::addUpRow(std::size_t row) {
+    const auto densities = std::span(densities_).subspan(row * columns_, columns_);
+    std::ranges::fill(densities, 0.F);
+    for (const Part& part : parts_) {
+        if (row < part.firstRow || row > part.lastRow)
+            continue;
+        const float* const from = part.densities.data() + (row - part.firstRow) * columns_;
+        for (std::size_t column = 0; column < columns_; ++column)
+            densities[column] += from[column];
+    }
+}
+
+void BulkPressure::relieve(std::span<Shift> ends, float fall, std::size_t begin, std::size_t end) {
     const float push = stiffness * patchSize_;
-    for (std::size_t i = 0; i < shifts.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const auto [node, across, down] = spots_[i];
         const Node& upperLeft = nodes_[node];
         const Node& upperRight = nodes_[node + 1];
@@ -114,22 +173,18 @@ void BulkPressure::relieve(std::span<const Shift> shifts, std::span<Shift> ends,
 // The depth is in patches below the surface of the liquid in which the node lies, as the column's
 // topmost wet nodes show it: the densities deeper down vary too much from node to node to be
 // summed. A dry node has none.
-void BulkPressure::measureNodes() {
-    nodes_.resize(densities_.size());
-    for (std::size_t column = 0; column < columns_; ++column) {
-        float surface = 0; // in rows
-        float above = 0;   // the density of the node above
-        bool isWet = false;
-        for (std::size_t node = column, row = 0; node < densities_.size();
-             node += columns_, ++row) {
-            const float density = densities_[node] * nodeShare_;
-            if (density >= wetness && !isWet)
-                surface = float(row) + 1 - std::min(density, 1.F) - above;
-            isWet = density >= wetness;
-            nodes_[node] = {std::clamp(density - looseness, 0.F, excessLimit),
-                            isWet ? std::max(float(row) - surface, 0.F) : 0};
-            above = density;
-        }
+void BulkPressure::measureColumn(std::size_t column) {
+    float surface = 0; // in rows
+    float above = 0;   // the density of the node above
+    bool isWet = false;
+    for (std::size_t node = column, row = 0; node < densities_.size(); node += columns_, ++row) {
+        const float density = densities_[node] * nodeShare_;
+        if (density >= wetness && !isWet)
+            surface = float(row) + 1 - std::min(density, 1.F) - above;
+        isWet = density >= wetness;
+        nodes_[node] = {std::clamp(density - looseness, 0.F, excessLimit),
+                        isWet ? std::max(float(row) - surface, 0.F) : 0};
+        above = density;
     }
 }
 

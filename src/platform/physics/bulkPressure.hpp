@@ -6,10 +6,13 @@
 // neighbours can't carry it either, it also gives the liquid the slope of the surface above it, so
 // that a big tank levels as quickly as a small one.
 //
-// The patches are summed from the particles in their order, and a column's depths from the top
-// down; after that each particle reads them and writes only its own push.
+// Each band of particles sums its own patches, in the particles' order, over the rows of nodes
+// that it touches, and the bands' sums are added up in the bands' order; a column's depths are
+// found from the top down, a column at a time; after that each particle reads them and writes only
+// its own push. None of it depends on the number of threads.
 #pragma once
 
+#include "platform/physics/bands.hpp"
 #include "platform/physics/particle.hpp"
 #include "platform/physics/shift.hpp"
 
@@ -23,12 +26,15 @@ public:
     explicit BulkPressure(double radius);
 
     // Once a step, before the substeps: where the particles begin it.
-    void place(std::span<const Particle> particles, const Box& bounds);
-    // Measures the density where the shifts take the particles, and pushes the ends of those that
-    // lie where it is too high, and of deep liquid under a surface that slopes, as far as the fall
-    // of one substep would carry them down that slope. The shifts and ends count from where the
+    void place(std::span<const Particle> particles, const Box& bounds, WorkerPool& workers);
+    // Measures the density where the shifts take the particles. The shifts count from where the
     // particles began the step.
-    void relieve(std::span<const Shift> shifts, std::span<Shift> ends, float fall);
+    void measure(std::span<const Shift> shifts, const Bands& bands, WorkerPool& workers);
+    // Pushes the ends of the particles from begin to end that lie where the density is too high,
+    // and of deep liquid under a surface that slopes, as far as the fall of one substep would
+    // carry them down that slope. Each particle's push is its own, so the bands may take turns
+    // in any order.
+    void relieve(std::span<Shift> ends, float fall, std::size_t begin, std::size_t end);
 
     // By particle, what the last relief added to its end.
     std::span<const Shift> pushes() const { return pushes_; }
@@ -46,8 +52,17 @@ private:
         float depth;  // in patches
     };
 
+    // The densities that one band's particles give the rows of nodes from the first to the last.
+    struct Part {
+        std::size_t firstRow = 0;
+        std::size_t lastRow = 0;
+        std::vector<float> densities; // by node, from the first row's first one
+    };
+
     Spot spotOf(std::size_t particle, Shift shift) const;
-    void measureNodes();
+    void measurePart(std::span<const Shift> shifts, std::size_t begin, std::size_t end, Part& part);
+    void addUpRow(std::size_t row);
+    void measureColumn(std::size_t column);
 
     double radius_;
     float patchSize_ = 1;     // points
@@ -58,6 +73,7 @@ private:
     std::vector<float> yields_;    // by particle, the share of the push that it takes
     std::vector<Spot> spots_;      // by particle
     std::vector<Shift> pushes_;    // by particle
+    std::vector<Part> parts_;      // by band
     std::vector<float> densities_; // by node, in particles
     std::vector<Node> nodes_;
 };

@@ -65,10 +65,9 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
         grid.sort(workers);
     const double longestWay = speedLimit * substepSeconds_ * substeps;
     contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
-    bulk_.place(grid.particles(), grid.bounds());
-
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
     cutIntoBands(grid, fall, workers);
+    bulk_.place(grid.particles(), grid.bounds(), workers);
     mixAndRub(grid.particles(), workers);
     bands_.forEach(workers, [&](std::size_t band) {
         const std::size_t begin = bands_.particles[band];
@@ -79,7 +78,7 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
     for (int substep = 0; substep < substeps; ++substep) {
         crowding_.measure(aims_, links_, contacts_.all(), bands_, workers);
         crowding_.relieve(ends_, links_, contacts_.all(), bands_, workers);
-        bulk_.relieve(aims_, ends_, fall.y);
+        bulk_.measure(aims_, bands_, workers);
         moveOn(grid.particles(), fall, workers);
     }
     land(grid.particles(), fall, workers);
@@ -180,8 +179,9 @@ void LiquidSolver::rubNeighbours(std::size_t band) {
     }
 }
 
-// A particle's move is restrained, kept out of the walls, and carried on: each of these reads and
-// writes only the particle itself, so a band does all three for its particles at once. It then
+// A particle's move is pushed by the bulk pressure, restrained, kept out of the walls, and carried
+// on: each of these reads and writes only the particle itself, so a band does all four for its
+// particles at once. It then
 // makes them ready for the next substep: their excesses forgotten, and the ends of their moves
 // where they aim, which is where the swap below puts the starts.
 void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, WorkerPool& workers) {
@@ -189,6 +189,7 @@ void LiquidSolver::moveOn(std::span<const Particle> particles, Shift fall, Worke
     bands_.forEach(workers, [&](std::size_t band) {
         const std::size_t begin = bands_.particles[band];
         const std::size_t end = bands_.particles[band + 1];
+        bulk_.relieve(ends_, fall.y, begin, end);
         for (std::size_t i = begin; i < end; ++i)
             restrainMove(i);
         WallContacts::confine(particles, starts_, ends_,
