@@ -227,6 +227,16 @@ public:
     StepAccount account() const;
 
 private:
+    struct Balance {
+        double drawn = 0;
+        double available = 0;
+        double ratio = 1;
+        double supply = 0;
+        double leaving = 0;
+    };
+
+    template <class RatioFor>
+    Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
     double amountAt(const Flow& flow, double rate) const;
@@ -293,30 +303,41 @@ double Network::carried(std::size_t flow) const {
 }
 
 // What is drawn back through the inflows is served before the outflows.
-Ration Network::workOutRation(const Tank& tank) const {
-    if (tank.canGoNegative)
-        return {};
+// What a container has and is asked for, at the ratio that `ratioFor` gives it from what it has
+// before its outflows: what is drawn back through its inflows, what it has once that is served, and
+// what leaves through its outflows and what comes back through them.
+template <class RatioFor>
+Network::Balance Network::balanceOf(const Tank& tank, RatioFor ratioFor) const {
     Sum arriving;
     Sum drawnBack;
     for (const std::size_t i : tank.inflows)
         asks_[i] > 0 ? arriving.add(carried(i)) : drawnBack.add(-rationed(i));
-    const double drawn = drawnBack.total();
-
-    Ration ration;
-    if (tank.demand)
-        ration.ratio = rationingRatio(tank.amount + (arriving.total() - drawn), *tank.demand);
+    Balance balance;
+    balance.drawn = drawnBack.total();
+    balance.available = tank.amount + (arriving.total() - balance.drawn);
+    balance.ratio = ratioFor(balance.available);
     Sum leaving;
     for (const std::size_t i : tank.outflows) {
-        const double amount = scaled(asks_[i], ration.ratio);
+        const double amount = scaled(asks_[i], balance.ratio);
         if (amount > 0)
             leaving.add(amount);
         else
             arriving.add(scaled(-amount, rationAt(flows_[i].sink).backward));
     }
-    const double supply = tank.amount + arriving.total();
-    ration.backward = cover(supply, drawn);
-    ration.forward = cover(std::max(supply - drawn, 0.0), leaving.total());
-    return ration;
+    balance.supply = tank.amount + arriving.total();
+    balance.leaving = leaving.total();
+    return balance;
+}
+
+Ration Network::workOutRation(const Tank& tank) const {
+    if (tank.canGoNegative)
+        return {};
+    const Balance balance = balanceOf(tank, [&tank](double available) {
+        return tank.demand ? rationingRatio(available, *tank.demand) : Ration{}.ratio;
+    });
+    return {.ratio = balance.ratio,
+            .forward = cover(std::max(balance.supply - balance.drawn, 0.0), balance.leaving),
+            .backward = cover(balance.supply, balance.drawn)};
 }
 
 // Starts from "everything flows" and works out each round from the last alone, so that no container
@@ -341,27 +362,11 @@ bool Network::settleRations() {
 }
 
 // The shares of a container's ration at the rations as they stand: the number that each stands on
-// (a hundredth, 1 or 0), or none where it is the exact quotient of others, and moves with them. The
-// sums are those of workOutRation.
+// (a hundredth, 1 or 0), or none where it is the exact quotient of others, and moves with them.
 std::array<std::optional<double>, shareCount> Network::standingShares(const Tank& tank) const {
     if (tank.canGoNegative)
         return {1.0, 1.0, 1.0};
-    const Ration& ration = tank.ration;
-    Sum arriving;
-    Sum drawnBack;
-    for (const std::size_t i : tank.inflows)
-        asks_[i] > 0 ? arriving.add(carried(i)) : drawnBack.add(-rationed(i));
-    const double drawn = drawnBack.total();
-    const double available = tank.amount + (arriving.total() - drawn);
-    Sum leaving;
-    for (const std::size_t i : tank.outflows) {
-        const double amount = scaled(asks_[i], ration.ratio);
-        if (amount > 0)
-            leaving.add(amount);
-        else
-            arriving.add(scaled(-amount, rationAt(flows_[i].sink).backward));
-    }
-    const double supply = tank.amount + arriving.total();
+    const Balance balance = balanceOf(tank, [&tank](double) { return tank.ration.ratio; });
     const auto standingCover = [](double part, double whole) -> std::optional<double> {
         if (part > 0 && part < whole * (1 - roundingNoise))
             return std::nullopt;
@@ -369,12 +374,12 @@ std::array<std::optional<double>, shareCount> Network::standingShares(const Tank
     };
     std::optional<double> ratio = 1.0;
     if (tank.demand) {
-        ratio = isExactRatio(available, *tank.demand)
+        ratio = isExactRatio(balance.available, *tank.demand)
                     ? std::nullopt
-                    : std::optional(rationingRatio(available, *tank.demand));
+                    : std::optional(rationingRatio(balance.available, *tank.demand));
     }
-    return {ratio, standingCover(std::max(supply - drawn, 0.0), leaving.total()),
-            standingCover(supply, drawn)};
+    return {ratio, standingCover(std::max(balance.supply - balance.drawn, 0.0), balance.leaving),
+            standingCover(balance.supply, balance.drawn)};
 }
 
 // The share's rule as an equation whose terms add up to 0: the share times what it divides, less
