@@ -16,31 +16,31 @@ constexpr auto hop = 1ms;
 constexpr auto everyFrame = 10ms;
 
 // How long after the frame that cued it the clock takes each step.
-constexpr Duration delayOf(Step step) {
+constexpr Duration delayOf(RunStep step) {
     switch (step) {
-    case Step::SweepForRestart:
+    case RunStep::SweepForRestart:
         return 50ms;
-    case Step::Refill: // from the restart, as the sweep
+    case RunStep::Refill: // from the restart, as the sweep
         return 100ms;
-    case Step::Settle:
+    case RunStep::Settle:
         return 2000ms;
-    case Step::MoveLiquid:
-    case Step::FinishStep:
+    case RunStep::MoveLiquid:
+    case RunStep::FinishStep:
         return hop;
     // From the end of the run, both: the pipes give up their liquid in the next frame, and the
     // containers count it once it has had a few frames to land.
-    case Step::EmptyInflows:
+    case RunStep::EmptyInflows:
         return 10ms;
-    case Step::LastCount:
+    case RunStep::LastCount:
         return 50ms;
     // How long the physics goes on after a run is over.
-    case Step::LastRipples:
+    case RunStep::LastRipples:
         return 300ms;
     // The paused liquid is shown for a moment before the alert covers it.
-    case Step::Alert:
+    case RunStep::Alert:
         return 50ms;
     // The liquid stays in view for a moment while the play screen goes.
-    case Step::SweepForLeave:
+    case RunStep::SweepForLeave:
         return 100ms;
     }
     return 0ms;
@@ -161,7 +161,7 @@ void Simulation::restart() {
     dropRun();
     ui_.runtime.physics.start();
     become(phase::Preparing{});
-    schedule(Step::SweepForRestart, now());
+    schedule(RunStep::SweepForRestart, now());
 }
 
 void Simulation::leave() {
@@ -170,7 +170,7 @@ void Simulation::leave() {
     dropRun();
     culling_.reset();
     ui_.runtime.physics.start();
-    const Cue sweep{Step::SweepForLeave, now()};
+    const Cue sweep{RunStep::SweepForLeave, now()};
     arm(sweep);
     for (Node* node : runArray())
         node->hideValueLabel();
@@ -213,7 +213,7 @@ void Simulation::reach(phase::Going phase) {
         become(phaseOf(phase));
 }
 
-void Simulation::schedule(Step step, Duration since) {
+void Simulation::schedule(RunStep step, Duration since) {
     const Cue next{step, since};
     if (std::optional<Cue>* cued = cueOf(phase_))
         *cued = next;
@@ -233,33 +233,33 @@ void Simulation::takeStep() {
     const Cue cue = **cued;
     cued->reset();
     switch (cue.step) {
-    case Step::SweepForRestart:
+    case RunStep::SweepForRestart:
         destroyParticles(engine_.fluidInfra());
-        return schedule(Step::Refill, cue.since);
-    case Step::Refill:
+        return schedule(RunStep::Refill, cue.since);
+    case RunStep::Refill:
         if (initModel())
             startSimulation();
         return;
-    case Step::Settle:
+    case RunStep::Settle:
         reach(phase::Stepping{});
         return simulate();
-    case Step::MoveLiquid:
+    case RunStep::MoveLiquid:
         return beginStep();
-    case Step::FinishStep:
+    case RunStep::FinishStep:
         return finishStep();
-    case Step::EmptyInflows:
+    case RunStep::EmptyInflows:
         runArray_.emptyInflows();
-        return schedule(Step::LastCount, cue.since);
-    case Step::LastCount:
+        return schedule(RunStep::LastCount, cue.since);
+    case RunStep::LastCount:
         return takeLastCount();
-    case Step::LastRipples:
+    case RunStep::LastRipples:
         ui_.runtime.physics.pause();
         if (std::holds_alternative<phase::Ending>(phase_))
             phase_ = phase::AtRest{};
         return;
-    case Step::Alert:
+    case RunStep::Alert:
         return showCrashAlert();
-    case Step::SweepForLeave:
+    case RunStep::SweepForLeave:
         return destroyParticles(engine_.fluidInfra());
     }
 }
@@ -318,7 +318,7 @@ void Simulation::startSimulation() {
     }
     reach(phase::Settling{});
     timeChanged.emit(std::nullopt);
-    schedule(Step::Settle, now());
+    schedule(RunStep::Settle, now());
 }
 
 void Simulation::simulate() {
@@ -335,7 +335,7 @@ void Simulation::beginStep() {
     if (!std::holds_alternative<phase::Stepping>(phase_))
         return;
     runArray_.moveLiquid();
-    schedule(Step::FinishStep, now());
+    schedule(RunStep::FinishStep, now());
 }
 
 void Simulation::finishStep() {
@@ -348,14 +348,14 @@ void Simulation::finishStep() {
     if (quibraCrashCheck())
         return quibraCrashWarning();
     pointRecorded.emit(time);
-    schedule(Step::MoveLiquid, now());
+    schedule(RunStep::MoveLiquid, now());
 }
 
 void Simulation::endOfSimProtocol() {
     // A pause during the last step must not freeze the liquid before it has found its level.
     ui_.runtime.physics.start();
     become(phase::Ending{});
-    schedule(Step::EmptyInflows, now());
+    schedule(RunStep::EmptyInflows, now());
 }
 
 // Strays are cleared now and for a while longer.
@@ -368,7 +368,7 @@ void Simulation::takeLastCount() {
     runArray_.takeLastCount();
     pointRecorded.emit(model_->timeCount);
     ui_.runtime.timers.repeat(strayClearings, everyFrame, upkeep_, clearStrays);
-    schedule(Step::LastRipples, now());
+    schedule(RunStep::LastRipples, now());
 }
 
 bool Simulation::quibraCrashCheck() const {
@@ -380,7 +380,7 @@ bool Simulation::quibraCrashCheck() const {
 void Simulation::quibraCrashWarning() {
     ui_.runtime.physics.pause();
     become(phase::Overwhelmed{});
-    schedule(Step::Alert, now());
+    schedule(RunStep::Alert, now());
 }
 
 void Simulation::showCrashAlert() {
@@ -401,7 +401,7 @@ void Simulation::showCrashAlert() {
 void Simulation::abandon() {
     destroyParticles(engine_.fluidInfra());
     ui_.runtime.physics.start();
-    const Cue lastRipples{Step::LastRipples, now()};
+    const Cue lastRipples{RunStep::LastRipples, now()};
     arm(lastRipples);
     become(phase::Abandoned{lastRipples});
 }

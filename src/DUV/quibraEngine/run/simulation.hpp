@@ -35,7 +35,7 @@ constexpr bool isOver(RunState state) {
 
 // The timed steps of a run, each taken by the run's clock once its delay (in simulation.cpp) has
 // passed since the frame that set it.
-enum class Step {
+enum class RunStep {
     SweepForRestart, // the old liquid goes a moment after a restart
     Refill,          // and the run is prepared and started again once that is done
     Settle,          // the poured liquid has settled, and the steps begin
@@ -50,7 +50,7 @@ enum class Step {
 
 // A step that the run's clock takes next, and the frame time that its delay counts from.
 struct Cue {
-    Step step;
+    RunStep step;
     Duration since;
 };
 
@@ -149,7 +149,7 @@ private:
     // Enters a phase of a run that is going, or sets where a paused run goes back to.
     void reach(phase::Going phase);
     // Cues the next step in the present phase.
-    void schedule(Step step, Duration since);
+    void schedule(RunStep step, Duration since);
     // Sets the clock for this step, in place of any other.
     void arm(Cue cue);
     // The clock's tick: takes the step that was cued.
