@@ -84,4 +84,12 @@ FNR == 1 {
 }
 
 END { exit failed }
-'
+' || failed=1
+
+# A run has one chain of steps: its clock is its one timer for them, set in one place.
+if [ "$(grep -cE 'timers\.(at|after)[[:space:]]*\(' src/DUV/quibraEngine/run/simulation.cpp)" -ne 1 ]; then
+    echo "src/DUV/quibraEngine/run/simulation.cpp: a run's timed steps go by its clock alone"
+    failed=1
+fi
+
+exit "${failed:-0}"

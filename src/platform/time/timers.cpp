@@ -8,6 +8,10 @@ void Timers::after(Duration delay, const Owner& owner, std::function<void()> cal
     repeat(1, delay, owner, std::move(callback));
 }
 
+void Timers::at(Duration due, const Owner& owner, std::function<void()> callback) {
+    fresh_.push_back({due, 0ms, 1, owner.watch(), std::move(callback)});
+}
+
 void Timers::every(Duration period, const Owner& owner, std::function<void()> callback) {
     fresh_.push_back({now_ + period, period, std::nullopt, owner.watch(), std::move(callback)});
 }

@@ -17,6 +17,8 @@ public:
     explicit Timers(ErrorGuard& guard);
 
     void after(Duration delay, const Owner& owner, std::function<void()> callback);
+    // Fires once in the first frame that reaches `due`, but not in this one.
+    void at(Duration due, const Owner& owner, std::function<void()> callback);
     void every(Duration period, const Owner& owner, std::function<void()> callback);
     void repeat(int times, Duration period, const Owner& owner, std::function<void()> callback);
 
@@ -24,6 +26,8 @@ public:
     // first.
     void beginFrame(Duration now);
     void fireDue();
+    // The time at which this frame began.
+    Duration now() const { return now_; }
 
 private:
     struct Timer {

@@ -44,6 +44,15 @@ TEST_F(Timing, ATimerNeverFiresInTheFrameThatMadeIt) {
     EXPECT_THAT(firedIn, ElementsAre(2, 3));
 }
 
+// A moment already past fires in the next frame, as 0 ms would.
+TEST_F(Timing, ATimerAtAMomentFiresInTheFirstFrameThatReachesIt) {
+    const Duration start = timers.now();
+    timers.at(start + 100ms, owner, noteFrame());
+    timers.at(start - 1s, owner, noteFrame());
+    wait(1s);
+    EXPECT_THAT(firedIn, ElementsAre(1, 6));
+}
+
 TEST_F(Timing, ARepeatingTimerKeepsItsBeatButNeverCatchesUp) {
     timers.repeat(5, 25ms, owner, noteFrame());
     wait(1s);

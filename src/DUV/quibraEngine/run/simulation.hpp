@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace quibra {
@@ -32,7 +33,78 @@ constexpr bool isOver(RunState state) {
     return state == RunState::Ended || state == RunState::Abandoned;
 }
 
-// An operation that makes no sense in the present state does nothing.
+// The timed steps of a run, each taken by the run's clock once its delay (in simulation.cpp) has
+// passed since the frame that set it.
+enum class RunStep {
+    SweepForRestart, // the old liquid goes a moment after a restart
+    Refill,          // and the run is prepared and started again once that is done
+    Settle,          // the poured liquid has settled, and the steps begin
+    MoveLiquid,      // the first half of a step: the pipes and the containers release liquid
+    FinishStep,      // the second half: the time advances and every element updates
+    EmptyInflows,    // the pipes give up their liquid once the stop time is reached
+    LastCount,       // the containers count it
+    LastRipples,     // the physics is paused
+    Alert,           // the crash alert shows
+    SweepForLeave,   // the liquid goes once the play screen has gone
+};
+
+// A step that the run's clock takes next, and the frame time that its delay counts from.
+struct Cue {
+    RunStep step;
+    Duration since;
+};
+
+// Where a run is: one value, which holds the clock's next step where there is one.
+namespace phase {
+struct Idle {
+    static constexpr RunState state = RunState::Idle;
+    std::optional<Cue> next;
+};
+// Prepared, until the run starts; a restart's sweep and refill are cued here.
+struct Preparing {
+    static constexpr RunState state = RunState::Preparing;
+    std::optional<Cue> next;
+};
+struct Settling {
+    static constexpr RunState state = RunState::Initializing;
+    std::optional<Cue> next;
+};
+// With no next step the chain of steps has stopped, which only a pause lets happen.
+struct Stepping {
+    static constexpr RunState state = RunState::Running;
+    std::optional<Cue> next;
+};
+// What a pause holds. Its clock finishes what was cued, but begins no step.
+using Going = std::variant<Preparing, Settling, Stepping>;
+struct Paused {
+    static constexpr RunState state = RunState::Paused;
+    Going from;
+};
+// The stop time is reached and the liquid finds its level.
+struct Ending {
+    static constexpr RunState state = RunState::Ended;
+    std::optional<Cue> next;
+};
+// The last values are recorded and the physics is paused.
+struct AtRest {
+    static constexpr RunState state = RunState::Ended;
+};
+struct Overwhelmed {
+    static constexpr RunState state = RunState::Overwhelmed;
+    std::optional<Cue> next;
+};
+struct Abandoned {
+    static constexpr RunState state = RunState::Abandoned;
+    std::optional<Cue> next;
+};
+} // namespace phase
+
+using RunPhase =
+    std::variant<phase::Idle, phase::Preparing, phase::Settling, phase::Stepping, phase::Paused,
+                 phase::Ending, phase::AtRest, phase::Overwhelmed, phase::Abandoned>;
+
+// An operation that makes no sense in the present state does nothing. The run's clock is one
+// timer of the frame, which wakes it for its next step, so there is only ever one chain of steps.
 class Simulation : public Owner {
 public:
     Simulation(const Ui& ui, QuibraEngine& engine, const FrameRateMeter& frameRateMeter,
@@ -51,9 +123,11 @@ public:
     // Ends the run and all that it left pending, hides the value labels and sweeps the liquid away.
     void leave();
 
-    RunState state() const { return state_; }
+    RunState state() const;
+    // Paused, or over: the model's elements are not to be selected.
+    bool isPaused() const;
     // The run has ended, its last values are recorded and the physics is paused.
-    bool isAtRest() const { return isAtRest_; }
+    bool isAtRest() const { return std::holds_alternative<phase::AtRest>(phase_); }
     // Every element of the run, each after its inputs. Empty when idle.
     std::vector<Node*> runArray() const;
     // What the graph panel plots: the containers, then the pipes, then the auxiliaries.
@@ -70,9 +144,17 @@ public:
     Signal<> runBegan;
 
 private:
-    void setState(RunState state);
-    // Work of this run, which is dropped if the run or its model is gone by then.
-    void after(Duration delay, std::function<void()> work);
+    // Enters a phase of another state, or the same state anew, and tells of it.
+    void become(RunPhase phase);
+    // Enters a phase of a run that is going, or sets where a paused run goes back to.
+    void reach(phase::Going phase);
+    // Cues the next step in the present phase.
+    void schedule(RunStep step, Duration since);
+    // Sets the clock for this step, in place of any other.
+    void arm(Cue cue);
+    // The clock's tick: takes the step that was cued.
+    void takeStep();
+    Duration now() const;
     void showTime(double time);
     void dropRun();
 
@@ -82,8 +164,10 @@ private:
     void beginStep();
     void finishStep();
     void endOfSimProtocol();
+    void takeLastCount();
     bool quibraCrashCheck() const;
     void quibraCrashWarning();
+    void showCrashAlert();
     void abandon();
 
     const Ui& ui_;
@@ -91,18 +175,16 @@ private:
     const FrameRateMeter& frameRateMeter_;
     std::string organisationSite_;
 
-    RunState state_ = RunState::Idle;
+    RunPhase phase_;
     Handle<Model> model_;
     RunArray runArray_;
-    // A half of a step is due, so resuming must not begin a second chain of steps.
-    bool isChainAlive_ = false;
-    // The state that resuming goes back to.
-    RunState pausedFrom_ = RunState::Running;
-    bool isAtRest_ = false;
     // The liquid that the tanks start with would not fit in the world, and none was poured.
     bool isOverfull_ = false;
-    // The run's delayed work, which ends with the run or with its model.
-    Scope pending_;
+    // The clock's one timer, which ends with the run or with its model.
+    Scope clock_;
+    // The liquid's upkeep beside the steps (the poured liquid held in, strays cleared at the end),
+    // which ends with the run or with its model.
+    Scope upkeep_;
     // The crash alert's answer, which ends with the run alone.
     Scope crashAlert_;
     // Hears the end of the model.

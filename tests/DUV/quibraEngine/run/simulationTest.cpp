@@ -126,6 +126,28 @@ TEST(Simulation, OnlyOneChainOfStepsRunsWhateverIsDoneWhen) {
     }
 }
 
+// Paused and played again at once, in either half of a step, the run goes on as if it had not
+// been: the half that was under way is not done twice.
+TEST(Simulation, APauseAndPlayAtOnceLeaveTheLiquidAsItWas) {
+    const auto particlesEachFrame = [](std::optional<int> pausedAt) {
+        auto app = editing(bath(50), steps(4));
+        Simulation& simulation = startRun(app);
+        std::vector<int> counts;
+        for (int frame = 1; frame <= 140; ++frame) {
+            app.frame();
+            if (frame == pausedAt) {
+                simulation.pause();
+                simulation.resume();
+            }
+            counts.push_back(particles(app));
+        }
+        return counts;
+    };
+    const std::vector<int> unpaused = particlesEachFrame(std::nullopt);
+    for (const int frame : {120, 121, 122, 125, 126})
+        EXPECT_EQ(particlesEachFrame(frame), unpaused) << "paused after frame " << frame;
+}
+
 TEST(Simulation, LeavingEndsAllThatWasPending) {
     auto app = editing(bath(50), steps(4));
     for (const int frames : {1, 123, 129}) {
