@@ -72,6 +72,14 @@ void Node::addConnector(Connector& connector) {
     connectorList_.push_back(&connector);
 }
 
+Connector* Node::connectorFrom(const Node& origin) const {
+    const auto found =
+        std::find_if(connectorList_.rbegin(), connectorList_.rend(), [&](Connector* one) {
+            return one->origin() == &origin && one->terminal() == this;
+        });
+    return found == connectorList_.rend() ? nullptr : *found;
+}
+
 void Node::removeConnector(Connector& connector) {
     eraseFirst(connectorList_, &connector);
 }
