@@ -3,10 +3,11 @@
 #include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/rules/searches.hpp"
-#include "modules/ui.hpp"
+#include "modules/scaleManager.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/core/strings.hpp"
 #include "platform/display/text.hpp"
+#include "platform/time/transitions.hpp"
 
 #include <utility>
 
@@ -154,20 +155,20 @@ void Node::refreshConnectors() {
 void Node::highlight(Highlight) {
     if (std::exchange(isPopping_, true))
         return;
-    Transitions& transitions = context().ui.runtime.transitions;
+    Transitions& transitions = context().transitions;
     transitions.to(main_, 300ms, {.scale = 1.2}).then(*this, [this, &transitions] {
         transitions.to(main_, 300ms, {.scale = 1}).then(*this, [this] { isPopping_ = false; });
     });
 }
 
 Text& Node::addTitle() {
-    const double size = node_.fontSize * context().ui.screen.duvAR3200ScaleFactor;
+    const double size = node_.fontSize * context().screen.duvAR3200ScaleFactor;
     title_ = &visual().add<Text>(drawable(title()), TextStyle{fontNamed(node_.font), size});
     return *title_;
 }
 
 Text& Node::addValueLabel(double sizeFactor) {
-    const double size = sizeFactor * node_.fontSize * context().ui.screen.duvAR3200ScaleFactor;
+    const double size = sizeFactor * node_.fontSize * context().screen.duvAR3200ScaleFactor;
     valueLabel_ = &visual().add<Text>(numberText(value_),
                                       TextStyle{Font::Roboto, size, colors::black.withAlpha(0.7)});
     valueLabel_->setAnchor(anchors::top);
@@ -178,7 +179,7 @@ Text& Node::addValueLabel(double sizeFactor) {
 Point Node::titlePosition() const {
     const Size half = size() * 0.5;
     return Point{half.width * node_.titleF.x, half.height * node_.titleF.y} +
-           node_.titleOffsetF * context().ui.screen.sW;
+           node_.titleOffsetF * context().screen.sW;
 }
 
 void Node::redrawTitle() {

@@ -2,7 +2,8 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/elements/node.hpp"
 #include "DUV/quibraEngine/rules/connecting.hpp"
-#include "modules/ui.hpp"
+#include "modules/duvAlert.hpp"
+#include "platform/time/timers.hpp"
 
 namespace quibra {
 namespace {
@@ -28,9 +29,9 @@ ConnectVerdict<Node*> connectVerdict(Node& origin, Node& target) {
 }
 
 void Node::highlightFeedbackLoops(Node& target) {
-    context().ui.runtime.timers.after(100ms, *this, [this, end = Handle(target)] {
+    context().timers.after(100ms, *this, [this, end = Handle(target)] {
         if (end && std::ranges::count(end->upstream(), this) > 0)
-            announceLoops(*this, *end, context().ui.duvAlert);
+            announceLoops(*this, *end, context().toasts);
     });
 }
 
