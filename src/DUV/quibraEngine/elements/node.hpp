@@ -2,6 +2,7 @@
 // through connectors, are dragged about, and take part in a run.
 #pragma once
 
+#include "DUV/quibraEngine/elements/nodeLabels.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 #include "DUV/quibraEngine/elements/symbol.hpp"
 
@@ -146,8 +147,7 @@ private:
     std::vector<std::string> errorLog_;
 
     Group& main_;
-    Text* title_ = nullptr;
-    Text* valueLabel_ = nullptr;
+    NodeLabels labels_;
     Point dragStart_;
     bool isPopping_ = false;
 };
