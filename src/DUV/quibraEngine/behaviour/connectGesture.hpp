@@ -4,7 +4,6 @@
 #pragma once
 
 #include "DUV/quibraEngine/behaviour/aim.hpp"
-#include "DUV/quibraEngine/rules/searches.hpp"
 #include "platform/core/events.hpp"
 #include "platform/core/lifetime.hpp"
 
@@ -13,6 +12,8 @@ namespace quibra {
 class Canvas;
 class Connector;
 class Node;
+template <class Id>
+struct Link;
 
 class ConnectGesture : public Owner {
 public:

@@ -4,7 +4,6 @@
 #include "DUV/quibraEngine/rules/values.hpp"
 #include "DUV/smoothStroke.hpp"
 #include "DUV/widgets.hpp"
-
 #include "platform/core/numbers.hpp"
 
 namespace quibra {
