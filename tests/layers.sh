@@ -92,4 +92,22 @@ if [ "$(grep -cE 'timers\.(at|after)[[:space:]]*\(' src/DUV/quibraEngine/run/sim
     failed=1
 fi
 
+# Elements are handed the services that they use by name, never the whole ui or runtime.
+if grep -rnE '#[[:space:]]*include[[:space:]]*"(modules/ui|platform/runtime)\.hpp"|\b(Ui|Runtime)\b|\bui\(\)' \
+    src/DUV/quibraEngine/elements --include='*.[ch]pp'; then
+    failed=1
+fi
+
+# The rules are plain functions on values: they include only rules, records and the core.
+if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src/DUV/quibraEngine/rules |
+    grep -vE '"(DUV/quibraEngine/(rules|document)|platform/core)/'; then
+    failed=1
+fi
+
+# The connect gesture alone warns of circular logic; the connection rule only answers.
+if grep -rn "create circular logic" src --include='*.[ch]pp' |
+    grep -v '^src/DUV/quibraEngine/behaviour/connectGesture\.cpp:'; then
+    failed=1
+fi
+
 exit "${failed:-0}"

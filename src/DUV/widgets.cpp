@@ -4,7 +4,10 @@
 #include "modules/palette.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/display/image.hpp"
-#include "platform/runtime.hpp"
+#include "platform/input/input.hpp"
+#include "platform/time/transitions.hpp"
+
+#include <utility>
 
 namespace quibra {
 namespace {
@@ -55,8 +58,8 @@ void PushButton::setPressed(bool pressed) {
     onChange.emit();
 }
 
-ToggleSwitch::ToggleSwitch(Stage& stage, Runtime& runtime, double width, bool on)
-    : Group(stage), runtime_(runtime), on_(on),
+ToggleSwitch::ToggleSwitch(Stage& stage, Transitions& transitions, double width, bool on)
+    : Group(stage), transitions_(transitions), on_(on),
       frame_(add<Rect>(Size{width, switchHeightShare * width}, on ? onFill : offFill,
                        0.5 * switchHeightShare * width)),
       handle_(addKnob(*this, 0.7 * frame_.size().height)),
@@ -71,12 +74,11 @@ bool ToggleSwitch::isOn() const {
 void ToggleSwitch::setValue(bool on) {
     if (std::exchange(on_, on) == on)
         return;
-    runtime_.transitions.to(handle_, flipTime, {.x = on ? xOn_ : -xOn_});
+    transitions_.to(handle_, flipTime, {.x = on ? xOn_ : -xOn_});
     whileFading_.reset();
-    runtime_.transitions.animate(flipTime, whileFading_,
-                                 [this, from = frame_.fill()](double progress) {
-                                     frame_.setFill(mixed(from, on_ ? onFill : offFill, progress));
-                                 });
+    transitions_.animate(flipTime, whileFading_, [this, from = frame_.fill()](double progress) {
+        frame_.setFill(mixed(from, on_ ? onFill : offFill, progress));
+    });
 }
 
 void ToggleSwitch::flip() {
@@ -84,9 +86,9 @@ void ToggleSwitch::flip() {
     onSwitchFlip.emit();
 }
 
-SliderWidget::SliderWidget(Stage& stage, Runtime& runtime, Size size, double fraction,
+SliderWidget::SliderWidget(Stage& stage, Input& input, Size size, double fraction,
                            ClaimFinger claim)
-    : Group(stage), runtime_(runtime), claim_(std::move(claim)), value_(fraction),
+    : Group(stage), input_(input), claim_(std::move(claim)), value_(fraction),
       xMax_(0.4 * size.width), bkg_(add<Rect>(size, colors::white, 0.4 * size.height)),
       track_(add<Rect>(Size{2 * xMax_, 0.25 * size.height}, colors::black.withAlpha(0.2))),
       filler_(add<Rect>(track_.size(), palette::sliderBlue)),
@@ -98,7 +100,7 @@ SliderWidget::SliderWidget(Stage& stage, Runtime& runtime, Size size, double fra
 
     handle_.setName("knob");
     handle_.onTouch(*this, [this](const TouchEvent& touch) { return touchKnob(touch); });
-    runtime.input.touchFinished.connect(*this, [this](const TouchEvent& touch) {
+    input.touchFinished.connect(*this, [this](const TouchEvent& touch) {
         if (drag_ && drag_->finger == touch.id)
             endDrag();
     });
@@ -127,13 +129,13 @@ bool SliderWidget::touchKnob(const TouchEvent& touch) {
     if (touch.phase == Phase::Began) {
         if (!claim_ || claim_(touch)) {
             drag_ = {touch.id, handle_.x()};
-            runtime_.input.setFocus(handle_);
+            input_.setFocus(handle_);
         } else {
             endDrag();
         }
         return true;
     }
-    if (runtime_.input.focus() != &handle_)
+    if (input_.focus() != &handle_)
         endDrag();
     if (!drag_ || drag_->finger != touch.id)
         return false;
@@ -151,8 +153,8 @@ void SliderWidget::dragKnob(const TouchEvent& touch) {
 
 void SliderWidget::endDrag() {
     drag_.reset();
-    if (runtime_.input.focus() == &handle_)
-        runtime_.input.releaseFocus();
+    if (input_.focus() == &handle_)
+        input_.releaseFocus();
 }
 
 void SliderWidget::placeKnob(double x) {

@@ -10,7 +10,8 @@
 namespace quibra {
 
 class Image;
-class Runtime;
+class Input;
+class Transitions;
 
 // It listens to nothing itself: its owner presses and releases it.
 class PushButton : public Group {
@@ -35,7 +36,7 @@ private:
 // It listens to nothing itself: its owner flips it.
 class ToggleSwitch : public Group {
 public:
-    ToggleSwitch(Stage& stage, Runtime& runtime, double width, bool on = true);
+    ToggleSwitch(Stage& stage, Transitions& transitions, double width, bool on = true);
 
     bool isOn() const;
     void setValue(bool on);
@@ -44,7 +45,7 @@ public:
     Signal<> onSwitchFlip;
 
 private:
-    Runtime& runtime_;
+    Transitions& transitions_;
     bool on_;
     Rect& frame_;
     Image& handle_;
@@ -58,7 +59,7 @@ public:
     // caller has given the fingers to another gesture.
     using ClaimFinger = std::function<bool(const TouchEvent&)>;
 
-    SliderWidget(Stage& stage, Runtime& runtime, Size size, double fraction, ClaimFinger claim);
+    SliderWidget(Stage& stage, Input& input, Size size, double fraction, ClaimFinger claim);
 
     // From 0 to 1; in hundredths after a drag.
     double value() const;
@@ -81,7 +82,7 @@ private:
     void placeKnob(double x);
     double getPosition() const;
 
-    Runtime& runtime_;
+    Input& input_;
     ClaimFinger claim_;
     double value_;
     double xMax_; // the track reaches this far to either side

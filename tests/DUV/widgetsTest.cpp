@@ -26,7 +26,7 @@ TEST(PushButton, ShrinksItsKnobAndReportsEveryCall) {
 
 TEST(ToggleSwitch, ReportsFlipsOnlyAndEndsInItsLastState) {
     Rig rig;
-    auto& toggle = rig.stage().root().add<ToggleSwitch>(rig.runtime(), 100);
+    auto& toggle = rig.stage().root().add<ToggleSwitch>(rig.runtime().transitions, 100);
     toggle.setPosition(middle);
     std::vector<bool> reports;
     toggle.onSwitchFlip.connect(toggle, [&] { reports.push_back(toggle.isOn()); });
@@ -66,7 +66,7 @@ protected:
 
     Group& canvas = stage().root().add<Group>();
     SliderWidget& slider =
-        canvas.add<SliderWidget>(runtime(), Size{250, 40}, 0.5, [this](const TouchEvent&) {
+        canvas.add<SliderWidget>(runtime().input, Size{250, 40}, 0.5, [this](const TouchEvent&) {
             return runtime().input.fingersDown() == 1;
         });
     int reports = 0;

@@ -46,7 +46,19 @@ void Canvas::setModel(Model& model) {
 }
 
 ElementContext Canvas::contextFor(Model& model) {
-    return {ui_, coordinates_, *this, fluidInfra_, model};
+    Runtime& runtime = ui_.runtime;
+    return {
+        .timers = runtime.timers,
+        .transitions = runtime.transitions,
+        .input = runtime.input,
+        .random = runtime.random,
+        .screen = ui_.screen,
+        .toasts = ui_.duvAlert,
+        .coordinates = coordinates_,
+        .canvas = *this,
+        .fluidInfra = fluidInfra_,
+        .model = model,
+    };
 }
 
 void Canvas::activate() {

@@ -176,7 +176,7 @@ RadioGroup& SettingsCard::addRadios(Group& row, const std::array<const char*, 3>
 ToggleSwitch& SettingsCard::addSwitchRow(const std::string& label, double width, bool on) {
     Group& row = addRow(label, Align::Centre, width);
     const double y = row.localBounds().centre().y + 2 * yBuffer_;
-    auto& toggle = row.add<ToggleSwitch>(ui_.runtime, 0.3 * moduleWidth_, on);
+    auto& toggle = row.add<ToggleSwitch>(ui_.runtime.transitions, 0.3 * moduleWidth_, on);
     toggle.setName(label + " switch");
     toggle.setY(y);
     addRect(row, row.localBounds(), colors::transparent);

@@ -3,11 +3,30 @@
 #include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/elements/node.hpp"
+#include "DUV/quibraEngine/rules/connecting.hpp"
 #include "modules/ui.hpp"
 
 #include <utility>
 
 namespace quibra {
+namespace {
+
+constexpr auto warningPause = 1000ms;
+// A flash runs round the circle, a member every 100 ms.
+constexpr auto flashStep = 100ms;
+
+void flashInTurn(const std::vector<Link<Node*>>& circle, Timers& timers) {
+    const auto flash = [&timers](QuibraElement& member, int place) {
+        timers.after(place * flashStep, member, [&member] { member.highlight(Highlight::Bad); });
+    };
+    flash(*circle.front().from, 1);
+    for (const Link<Node*>& link : circle) {
+        flash(*link.to->connectorFrom(*link.from), 2 * link.step + 2);
+        flash(*link.to, 2 * link.step + 3);
+    }
+}
+
+} // namespace
 
 ConnectGesture::ConnectGesture(Canvas& canvas) : canvas_(canvas) {
     canvas.multiTouch().pinchBegan.connect(*this, [this] { finish(); });
@@ -58,11 +77,32 @@ bool ConnectGesture::movedOver(Node& node, const TouchEvent& touch) {
         drawing_->aim = {};
         connector->setOut(node, modelPoint(touch));
     } else if (!connector->terminal()) {
-        if (!node.canConnect(*connector->origin()))
+        using Verdict = ConnectVerdict<Node*>;
+        const Verdict verdict = connectVerdict(*connector->origin(), node);
+        if (verdict.answer == Verdict::Circular)
+            warnOfCircle(node, verdict.circle);
+        if (verdict.answer != Verdict::Allowed)
             return false;
         connector->snapTo(node, modelPoint(touch));
     }
     return true;
+}
+
+void ConnectGesture::warnOfCircle(Node& target, const std::vector<Link<Node*>>& circle) {
+    const auto isTarget = [at = &target](const Handle<Node>& one) { return one.get() == at; };
+    if (std::ranges::any_of(warned_, isTarget))
+        return;
+    warned_.emplace_back(target);
+    const Ui& ui = canvas_.ui();
+    const bool takesAny = traitsOf(target.kind()).inputLimit == anyNumber;
+    // The two texts differ only by the full stop, and both are kept word for word.
+    ui.duvAlert.showMessage(takesAny ? "That'll create circular logic. No can do"
+                                     : "That'll create circular logic. No can do.",
+                            ToastMode::Bad);
+    flashInTurn(circle, ui.runtime.timers);
+    ui.runtime.timers.after(warningPause, *this, [this, isTarget] {
+        std::erase_if(warned_, [&](const Handle<Node>& one) { return !one || isTarget(one); });
+    });
 }
 
 bool ConnectGesture::releasedOver(Node& node) {

@@ -12,6 +12,8 @@ namespace quibra {
 class Canvas;
 class Connector;
 class Node;
+template <class Id>
+struct Link;
 
 class ConnectGesture : public Owner {
 public:
@@ -35,10 +37,15 @@ private:
     Connector* connectorFor(const TouchEvent& touch);
     bool movedOver(Node& node, const TouchEvent& touch);
     bool releasedOver(Node& node);
+    // Refuses circular logic with a toast and a flash round the circle, at most once a second for
+    // each target, however often a lingering finger asks.
+    void warnOfCircle(Node& target, const std::vector<Link<Node*>>& circle);
     void finish();
 
     Canvas& canvas_;
     std::optional<Drawing> drawing_;
+    // The targets warned of within the last second.
+    std::vector<Handle<Node>> warned_;
 };
 
 } // namespace quibra

@@ -28,7 +28,7 @@ void colorDisc(Circle& disc, Color color) {
 } // namespace
 
 SwitchRow::SwitchRow(Stage& stage, const Ui& ui, std::string_view label, bool on)
-    : Row(stage, ui), switch_(add<ToggleSwitch>(ui.runtime, 0.05 * metrics().sW, on)) {
+    : Row(stage, ui), switch_(add<ToggleSwitch>(ui.runtime.transitions, 0.05 * metrics().sW, on)) {
     const Box line = addLabel(label, Align::Left).bounds();
     switch_.setName(std::string(label) + " switch");
     switch_.place(anchors::right, line.at(anchors::right));

@@ -3,10 +3,10 @@
 #include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/rules/searches.hpp"
-#include "modules/ui.hpp"
+#include "modules/scaleManager.hpp"
 #include "platform/core/numbers.hpp"
-#include "platform/core/strings.hpp"
 #include "platform/display/text.hpp"
+#include "platform/time/transitions.hpp"
 
 #include <utility>
 
@@ -19,17 +19,11 @@ void eraseFirst(std::vector<T*>& list, const T* item) {
         list.erase(found);
 }
 
-// A file may hold a title of any length, and drawing it all would take minutes.
-std::string drawable(const std::string& title) {
-    constexpr std::size_t longest = 500;
-    return shortenedTo(title, longest);
-}
-
 } // namespace
 
 Node::Node(const ElementContext& context, const ElementRecord& record)
     : QuibraElement(context, record), node_(record.node), value_(node_.initValue),
-      main_(visual().add<Group>()) {
+      main_(visual().add<Group>()), labels_(visual(), context.screen.duvAR3200ScaleFactor) {
     node_.factors.clear();
     node_.connectorList.clear();
     visual().setPosition(context.coordinates.getXY(node_.positionF));
@@ -70,6 +64,14 @@ Polarity Node::calcPolarity(const Node&) const {
 
 void Node::addConnector(Connector& connector) {
     connectorList_.push_back(&connector);
+}
+
+Connector* Node::connectorFrom(const Node& origin) const {
+    const auto found =
+        std::find_if(connectorList_.rbegin(), connectorList_.rend(), [&](Connector* one) {
+            return one->origin() == &origin && one->terminal() == this;
+        });
+    return found == connectorList_.rend() ? nullptr : *found;
 }
 
 void Node::removeConnector(Connector& connector) {
@@ -146,40 +148,28 @@ void Node::refreshConnectors() {
 void Node::highlight(Highlight) {
     if (std::exchange(isPopping_, true))
         return;
-    Transitions& transitions = context().ui.runtime.transitions;
+    Transitions& transitions = context().transitions;
     transitions.to(main_, 300ms, {.scale = 1.2}).then(*this, [this, &transitions] {
         transitions.to(main_, 300ms, {.scale = 1}).then(*this, [this] { isPopping_ = false; });
     });
 }
 
 Text& Node::addTitle() {
-    const double size = node_.fontSize * context().ui.screen.duvAR3200ScaleFactor;
-    title_ = &visual().add<Text>(drawable(title()), TextStyle{fontNamed(node_.font), size});
-    return *title_;
+    return labels_.addTitle(title(), fontNamed(node_.font), node_.fontSize);
 }
 
 Text& Node::addValueLabel(double sizeFactor) {
-    const double size = sizeFactor * node_.fontSize * context().ui.screen.duvAR3200ScaleFactor;
-    valueLabel_ = &visual().add<Text>(numberText(value_),
-                                      TextStyle{Font::Roboto, size, colors::black.withAlpha(0.7)});
-    valueLabel_->setAnchor(anchors::top);
-    valueLabel_->setVisible(false);
-    return *valueLabel_;
+    return labels_.addValueLabel(numberText(value_), node_.fontSize, sizeFactor);
 }
 
 Point Node::titlePosition() const {
     const Size half = size() * 0.5;
     return Point{half.width * node_.titleF.x, half.height * node_.titleF.y} +
-           node_.titleOffsetF * context().ui.screen.sW;
+           node_.titleOffsetF * context().screen.sW;
 }
 
 void Node::redrawTitle() {
-    if (!title_)
-        return;
-    title_->setText(drawable(title()));
-    title_->setPosition(titlePosition());
-    if (valueLabel_)
-        valueLabel_->setPosition({title_->x(), title_->bounds().bottom + valueLabelGap()});
+    labels_.placeTitle(title(), titlePosition(), valueLabelGap());
 }
 
 std::string Node::valueText() const {
@@ -187,18 +177,16 @@ std::string Node::valueText() const {
 }
 
 void Node::showValueLabel() {
-    if (valueLabel_)
-        valueLabel_->setVisible(true);
+    labels_.setValueShown(true);
 }
 
 void Node::hideValueLabel() {
-    if (valueLabel_)
-        valueLabel_->setVisible(false);
+    labels_.setValueShown(false);
 }
 
 void Node::updateValueLabel() {
-    if (valueLabel_)
-        valueLabel_->setText(valueText());
+    if (labels_.hasValueLabel())
+        labels_.setValue(valueText());
 }
 
 } // namespace quibra

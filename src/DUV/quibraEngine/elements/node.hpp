@@ -2,6 +2,7 @@
 // through connectors, are dragged about, and take part in a run.
 #pragma once
 
+#include "DUV/quibraEngine/elements/nodeLabels.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 #include "DUV/quibraEngine/elements/symbol.hpp"
 
@@ -9,6 +10,8 @@ namespace quibra {
 
 class Connector;
 class Text;
+template <class Id>
+struct ConnectVerdict;
 
 enum class Polarity { None, Positive, Negative };
 
@@ -34,11 +37,12 @@ public:
     const std::vector<Node*>& affects() const { return affects_; }
     // The finished connectors that start or end here.
     const std::vector<Connector*>& connectorList() const { return connectorList_; }
+    // The latest finished connector from the origin to here; null where there is none, as where a
+    // pipe is attached to a container instead.
+    Connector* connectorFrom(const Node& origin) const;
     // What a feedback loop may pass through on its way here: the inputs, or a container's pipes.
     virtual std::vector<Node*> upstream() const { return inputs(); }
 
-    // Whether a connector from the origin may end here. Circular logic is refused with a warning.
-    bool canConnect(Node& origin);
     // The mark of a connector that comes from the origin, also while it is still being drawn.
     virtual Polarity calcPolarity(const Node& origin) const;
     // Where a connector at that angle from the centre meets the outline, in model coordinates.
@@ -143,11 +147,12 @@ private:
     std::vector<std::string> errorLog_;
 
     Group& main_;
-    Text* title_ = nullptr;
-    Text* valueLabel_ = nullptr;
+    NodeLabels labels_;
     Point dragStart_;
     bool isPopping_ = false;
-    bool circularChecked_ = false;
 };
+
+// Whether a connector from the origin may end on the target, by the rule of the target's kind.
+ConnectVerdict<Node*> connectVerdict(Node& origin, Node& target);
 
 } // namespace quibra

@@ -9,13 +9,23 @@ namespace quibra {
 
 class Canvas;
 class Coordinates;
+class DuvAlert;
 class FluidInfra;
+class Input;
 class Model;
-struct Ui;
+class Random;
+class Timers;
+class Transitions;
+struct ScaleManager;
 
-// The surroundings that an element lives in.
+// The surroundings that an element lives in: each service that some kind uses, and no other.
 struct ElementContext {
-    const Ui& ui;
+    Timers& timers;
+    Transitions& transitions;
+    Input& input;
+    Random& random;
+    const ScaleManager& screen;
+    DuvAlert& toasts;
     const Coordinates& coordinates;
     Canvas& canvas;
     FluidInfra& fluidInfra;

@@ -140,6 +140,36 @@ TEST(Connecting, RefusesCircularLogicOnceASecond) {
     EXPECT_TRUE(isSound(app));
 }
 
+TEST(Connecting, WarnsAFingerThatLingersOverACircleOnceASecondAndFlashesRoundIt) {
+    auto app = editing({auxiliary("a"), element(Kind::Addition, "sum"), connector("a", "sum")});
+    const auto pops = [&app](const char* title) {
+        return app.element(title).visual().bounds().width() >
+               1.03 * app.element(title).size().width;
+    };
+    app.tap(app.toolPoint("arrowTool"));
+    app.press(app.pointOn("sum"));
+    app.slide(app.pointOn("a"));
+    EXPECT_THAT(app.toasts(), ElementsAre("That'll create circular logic. No can do."));
+    // The target, the connector from it, then the origin, 100 ms apart.
+    app.wait(150ms);
+    EXPECT_TRUE(pops("a"));
+    EXPECT_FALSE(pops("sum"));
+    app.wait(200ms);
+    EXPECT_TRUE(pops("sum"));
+    for (const double nudge : {1.0, -1.0, 1.0}) {
+        app.move(app.pointOn("a") + Point{nudge, 0});
+        app.wait(150ms);
+    }
+    EXPECT_THAT(app.toasts(), SizeIs(1));
+    app.wait(500ms);
+    app.move(app.pointOn("a"));
+    EXPECT_THAT(app.toasts(), SizeIs(2));
+    app.release();
+    app.wait(200ms);
+    EXPECT_THAT(app.inputsOf("a"), IsEmpty());
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Connecting, IsRefusedSilentlyByWhatTakesNoMoreInputs) {
     auto app = editing({auxiliary("a"), auxiliary("full"), element(Kind::Step, "step"),
                         container("tank"), connector("step", "full")});

@@ -1,6 +1,7 @@
 #include "DUV/quibraEngine/elements/auxiliary.hpp"
 #include "DUV/quibraEngine/elements/operators/arithmetic.hpp"
 #include "DUV/quibraEngine/elements/operators/graphicalFn.hpp"
+#include "DUV/quibraEngine/rules/connecting.hpp"
 #include "support/modelTesting.hpp"
 
 namespace quibra {
@@ -85,7 +86,8 @@ TEST(Formula, FortyAdditionsEachFedTwiceAreCutShortAndHangNothing) {
     EXPECT_THAT(formulaOf(app, "40"), EndsWith("…"));
     app.element<Auxiliary>("0").setIconKey("q");
     EXPECT_EQ(formulaOf(app, "2"), "(q+q)+(q+q)");
-    EXPECT_FALSE(app.element("0").canConnect(app.element("40")));
+    EXPECT_EQ(connectVerdict(app.element("40"), app.element("0")).answer,
+              ConnectVerdict<Node*>::Circular);
 }
 
 TEST(Health, AnOperatorNeedsTwoInputsAndTheMarkGoesWhenItHasThem) {

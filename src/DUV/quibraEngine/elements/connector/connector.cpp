@@ -3,6 +3,7 @@
 #include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 #include "DUV/quibraEngine/model.hpp"
+#include "modules/scaleManager.hpp"
 
 #include <utility>
 
@@ -27,7 +28,8 @@ Color colorOf(Polarity polarity) {
 
 Connector::Connector(const ElementContext& context, const ElementRecord& record)
     : QuibraElement(context, record), record_(std::get<ConnectorRecord>(record.own)),
-      picture_(visual().add<ConnectorVisual>(context.ui)) {
+      picture_(
+          visual().add<ConnectorVisual>(context.transitions, context.screen.duvAR3200ScaleFactor)) {
     visual().toBack();
 }
 

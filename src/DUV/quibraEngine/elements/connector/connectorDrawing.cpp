@@ -3,7 +3,7 @@
 
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "modules/ui.hpp"
+#include "platform/time/timers.hpp"
 
 namespace quibra {
 
@@ -72,7 +72,7 @@ void Connector::retract(std::vector<Point> path, std::size_t index, std::size_t 
     for (End* end : ends())
         setHandleLength(*end, chord() / 3);
     redraw();
-    context().ui.runtime.timers.after(
+    context().timers.after(
         10ms, *this, [this, path = std::move(path), index, step] { retract(path, index, step); });
 }
 

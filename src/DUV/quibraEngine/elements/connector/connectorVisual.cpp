@@ -2,8 +2,8 @@
 
 #include "DUV/smoothStroke.hpp"
 #include "modules/palette.hpp"
-#include "modules/ui.hpp"
 #include "platform/display/image.hpp"
+#include "platform/time/transitions.hpp"
 
 #include <utility>
 
@@ -18,14 +18,15 @@ constexpr double restingAlpha = 0.3;
 
 } // namespace
 
-ConnectorVisual::ConnectorVisual(Stage& stage, const Ui& ui)
-    : Group(stage), ui_(ui), polyCurve_(add<Polygon>(std::vector<Point>{}, colors::transparent)),
+ConnectorVisual::ConnectorVisual(Stage& stage, Transitions& transitions, double pictureScale)
+    : Group(stage), transitions_(transitions),
+      polyCurve_(add<Polygon>(std::vector<Point>{}, colors::transparent)),
       curve_(add<Line>(std::vector<Point>{}, Stroke{})),
       arrowHead_(add<Polygon>(std::vector<Point>{})),
       polarity_(add<Image>("images/spriteSheets/polaritySpriteSheet.png")) {
     polyCurve_.setAlpha(restingAlpha);
     polyCurve_.setHitTestable(true);
-    polarity_.setScale(0.5 * ui.screen.duvAR3200ScaleFactor);
+    polarity_.setScale(0.5 * pictureScale);
     polarity_.setVisible(false);
 }
 
@@ -69,8 +70,8 @@ void ConnectorVisual::flash(Highlight mode) {
         polyCurve_.setAlpha(restingAlpha);
         isFlashing_ = false;
     };
-    ui_.runtime.transitions.to(polyCurve_, 300ms, {.alpha = 0.5}).then(*this, [this, rest] {
-        ui_.runtime.transitions.to(polyCurve_, 300ms, {.alpha = 0}).then(*this, rest);
+    transitions_.to(polyCurve_, 300ms, {.alpha = 0.5}).then(*this, [this, rest] {
+        transitions_.to(polyCurve_, 300ms, {.alpha = 0}).then(*this, rest);
     });
 }
 

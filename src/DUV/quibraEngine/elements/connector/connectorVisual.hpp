@@ -13,7 +13,8 @@ class Polygon;
 
 class ConnectorVisual : public Group {
 public:
-    ConnectorVisual(Stage& stage, const Ui& ui);
+    // The polarity mark is drawn at the screen's scale of pictures.
+    ConnectorVisual(Stage& stage, Transitions& transitions, double pictureScale);
 
     void setShape(const Bezier& curve, double endAngle, double thickness);
     const std::vector<Point>& points() const;
@@ -25,7 +26,7 @@ public:
 private:
     void paint();
 
-    const Ui& ui_;
+    Transitions& transitions_;
     Polygon& polyCurve_;
     Line& curve_;
     Polygon& arrowHead_;

@@ -4,7 +4,6 @@
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
 
 namespace quibra {
@@ -24,8 +23,7 @@ std::vector<std::string> titlesOf(const std::vector<Pipe*>& pipes) {
 Container::Container(const ElementContext& context, const ElementRecord& record)
     : Vessel(context, record, std::get<ContainerRecord>(record.own).vessel, glassPicture),
       hasLid_(std::get<ContainerRecord>(record.own).hasLid),
-      fittings_(visual(), size(), node().yDir),
-      liquid_(*this, context.fluidInfra, context.ui.runtime.random) {
+      fittings_(visual(), size(), node().yDir), liquid_(*this, context.fluidInfra, context.random) {
     addTitle();
     addValueLabel();
     redrawTitle();

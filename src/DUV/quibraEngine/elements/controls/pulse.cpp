@@ -4,7 +4,8 @@
 #include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/rules/values.hpp"
 #include "DUV/widgets.hpp"
-#include "modules/ui.hpp"
+#include "platform/input/input.hpp"
+#include "platform/time/timers.hpp"
 
 #include <utility>
 
@@ -31,11 +32,11 @@ void Pulse::touched(const TouchEvent& touch) {
     isHeld_ = true;
     button_.ghostPressDown();
     canvas.multiTouch().pinchBegan.connect(whileHeld_, [this] { letGo(); });
-    context().ui.runtime.input.touchFinished.connect(
-        whileHeld_, [this, id = touch.id](const TouchEvent& ended) {
-            if (ended.id == id)
-                letGo();
-        });
+    const auto endsTheHold = [this, id = touch.id](const TouchEvent& ended) {
+        if (ended.id == id)
+            letGo();
+    };
+    context().input.touchFinished.connect(whileHeld_, endsTheHold);
 }
 
 void Pulse::letGo() {
@@ -60,7 +61,7 @@ void Pulse::update() {
     if (const bool isDue = isPulseDue(record_, model.timeCount); isDue != button_.isPressed())
         isDue ? button_.ghostPressDown() : button_.ghostPressUp();
     if (model.timeCount == model.settings.stopTime)
-        context().ui.runtime.timers.after(100ms, releaseTimer_, [this] { button_.ghostPressUp(); });
+        context().timers.after(100ms, releaseTimer_, [this] { button_.ghostPressUp(); });
 }
 
 } // namespace quibra

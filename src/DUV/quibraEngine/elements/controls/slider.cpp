@@ -4,7 +4,6 @@
 #include "DUV/quibraEngine/rules/values.hpp"
 #include "DUV/smoothStroke.hpp"
 #include "DUV/widgets.hpp"
-#include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
 
 namespace quibra {
@@ -21,7 +20,7 @@ double knobPlace(const SliderRecord& slider) {
 Slider::Slider(const ElementContext& context, const ElementRecord& record)
     : Control(context, record), record_(std::get<SliderRecord>(record.own)),
       widget_(main().add<SliderWidget>(
-          context.ui.runtime, size(), knobPlace(record_),
+          context.input, size(), knobPlace(record_),
           std::bind_front(&MultiTouch::claim, &context.canvas.multiTouch()))) {
     setInitValue(record_.value);
     widget_.setColor(record_.sliderFill);

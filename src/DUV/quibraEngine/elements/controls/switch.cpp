@@ -2,13 +2,12 @@
 
 #include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/widgets.hpp"
-#include "modules/ui.hpp"
 
 namespace quibra {
 
 Switch::Switch(const ElementContext& context, const ElementRecord& record)
     : Control(context, record), record_(std::get<SwitchRecord>(record.own)),
-      widget_(main().add<ToggleSwitch>(context.ui.runtime,
+      widget_(main().add<ToggleSwitch>(context.transitions,
                                        context.coordinates.getScreenDim(record_.wF))) {
     addLabel();
     if (!record_.isOn)

@@ -2,8 +2,9 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/docking.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
+#include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "modules/ui.hpp"
+#include "platform/physics/physicsWorld.hpp"
 
 namespace quibra {
 namespace {
@@ -118,7 +119,7 @@ void Pipe::letGo() {
 // Those that it doesn't hold yet. The sensor is asked at once, not at the next step of the physics,
 // so that an attach belongs to the very move that caused it, and to that gesture's undo snapshot.
 std::vector<Container*> Pipe::touchedContainers() const {
-    PhysicsWorld& world = context().ui.runtime.physics;
+    PhysicsWorld& world = context().fluidInfra.world();
     const Size reach{std::max(size().width - 2 * endThickness(), 0.0), size().height / 2};
     Body collisionSensor(world, {.shape = {position(), reach}, .isSensor = true});
     std::vector<Container*> touched;
