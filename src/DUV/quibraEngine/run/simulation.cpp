@@ -123,8 +123,6 @@ void Simulation::setState(RunState state) {
     if (!begins)
         engine_.canvas().clearSelected();
     state_ = state;
-    if (model_)
-        model_->isPaused = state == RunState::Paused || isOver(state);
     stateChanged.emit(state);
 }
 

@@ -52,6 +52,8 @@ public:
     void leave();
 
     RunState state() const { return state_; }
+    // The run is paused or over; nothing can be selected meanwhile.
+    bool isPaused() const { return state_ == RunState::Paused || isOver(state_); }
     // The run has ended, its last values are recorded and the physics is paused.
     bool isAtRest() const { return isAtRest_; }
     // Every element of the run, each after its inputs. Empty when idle.
