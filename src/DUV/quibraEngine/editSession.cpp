@@ -12,10 +12,11 @@ bool EditSession::isRunPaused() const {
 }
 
 void EditSession::chooseTool(Kind kind) {
-    if (mode_ == CanvasMode::Play)
+    const CanvasMode mode = kind == Kind::Connector ? CanvasMode::Connect : CanvasMode::Create;
+    if (mode_ == CanvasMode::Play || (mode_ == mode && tool_ == kind))
         return;
     tool_ = kind;
-    enter(kind == Kind::Connector ? CanvasMode::Connect : CanvasMode::Create);
+    enter(mode);
 }
 
 void EditSession::startContinuousDelete() {

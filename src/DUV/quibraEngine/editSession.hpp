@@ -44,8 +44,9 @@ public:
     void enterRun(const Simulation& run);
     void leaveRun();
 
-    // From, to. After every intent that is taken, also after one that leaves the mode as it was:
-    // another tool, another element opened, or nothing to put down.
+    // From, to. After every intent that is taken, also one that leaves the mode as it was: another
+    // tool, an element opened again or another one, nothing to put down. Choosing the tool that is
+    // chosen is none.
     Signal<CanvasMode, CanvasMode> modeChanged;
 
 private:
