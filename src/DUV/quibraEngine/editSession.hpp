@@ -27,10 +27,10 @@ public:
     Kind tool() const { return tool_; }
     // The element open in the property editor; null in every mode but AdvanceSelect.
     QuibraElement* opened() const { return opened_.get(); }
-    // A run shows, and it is paused or over.
+    // The run that was entered is paused or over.
     bool isRunPaused() const;
 
-    // Every intent but enterRun is refused while a run shows.
+    // While a run shows, the intents of an edit are refused.
     // The connector's tool draws connectors, every other tool makes its kind.
     void chooseTool(Kind kind);
     void startContinuousDelete();
