@@ -1,5 +1,6 @@
 // What the tools, the operators, the more-controls menu and the delete button do: they ask the edit
-// session for its mode, look as that mode says, and drop new elements onto the canvas.
+// session for a tool or for continuous delete, look as its mode says, and drop new elements onto
+// the canvas.
 #pragma once
 
 #include "scenes/edit/editorUI.hpp"
