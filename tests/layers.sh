@@ -110,4 +110,23 @@ if grep -rn "create circular logic" src --include='*.[ch]pp' |
     failed=1
 fi
 
+# Prints what a rule found, and fails the check if it found anything.
+breach() {
+    [ -z "$2" ] && return
+    printf '%s:\n%s\n' "$1" "$2"
+    failed=1
+}
+
+# The edit session alone sets the canvas mode and tells of it; the canvas sends no mode up to the
+# screens, and the run, not the model, says whether it is paused.
+breach "sets the canvas mode" "$(grep -rnE '[.>]set(Canvas)?Mode[[:space:]]*\(' src tools tests --include='*.[ch]pp')"
+breach "writes the mode outside the edit session" "$(grep -rnE '[^A-Za-z_]mode_[[:space:]]*=[^=]|exchange\(mode_' \
+    src --include='*.cpp' | grep -v '^src/DUV/quibraEngine/editSession\.cpp:')"
+breach "tells of a mode outside the edit session" "$(grep -rnE '\bmodeChanged\.emit\b' src tools tests \
+    --include='*.[ch]pp' | grep -v '^src/DUV/quibraEngine/editSession\.cpp:')"
+breach "the canvas sends more than these up" "$(awk '/enum class CanvasEvent/,/};/' \
+    src/DUV/quibraEngine/canvas.hpp | grep -E '^[[:space:]]+[A-Z]' |
+    grep -vE '^[[:space:]]+(HideMoreTools|StartListening|StopListening),')"
+breach "the model keeps the run's pause" "$(grep -nE '\bisPaused\b' src/DUV/quibraEngine/model.hpp)"
+
 exit "${failed:-0}"

@@ -12,7 +12,7 @@ inline Sketch steps(double count) {
 inline Simulation& startRun(ModelDriver& app) {
     Simulation& simulation = app.simulation();
     EXPECT_TRUE(simulation.prepare());
-    app.canvas().setMode(CanvasMode::Play);
+    app.editSession().enterRun(simulation);
     simulation.start();
     return simulation;
 }

@@ -90,7 +90,7 @@ void ModelDriver::drop(std::string_view tool, Point screen) {
 }
 
 void ModelDriver::drawConnector(const std::string& origin, const std::string& terminal) {
-    if (canvas().mode() != CanvasMode::Connect)
+    if (editSession().mode() != CanvasMode::Connect)
         tap(toolPoint("arrowTool"));
     drag(pointOn(origin), pointOn(terminal));
     wait(200ms);

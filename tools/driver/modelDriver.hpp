@@ -28,6 +28,7 @@ public:
     void waitForTime(double time);
 
     QuibraEngine& engine() { return app().quibraEngine; }
+    EditSession& editSession() { return engine().editSession(); }
     Canvas& canvas() { return engine().canvas(); }
     Simulation& simulation() { return app().simulation; }
     Model& model() { return *engine().model(); }

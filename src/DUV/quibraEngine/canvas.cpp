@@ -26,23 +26,25 @@ DisplayObject& addSensor(const Ui& ui) {
 
 } // namespace
 
-Canvas::Canvas(const Ui& ui)
-    : ui_(ui), coordinates_(ui.screen.screenSize()), sensor_(addSensor(ui)),
+Canvas::Canvas(const Ui& ui, EditSession& session)
+    : ui_(ui), session_(session), coordinates_(ui.screen.screenSize()), sensor_(addSensor(ui)),
       fluidInfra_(ui.runtime.physics, ui.layers.canvas, ui.screen.sW),
       visualsGroup_(ui.layers.canvas.add<Group>()), multiTouchSensor_(addSensor(ui)),
       view_(ui, visualsGroup_, fluidInfra_),
       multiTouch_(ui.runtime.input, multiTouchSensor_, view_),
       drag_(std::make_unique<DragGesture>(*this)),
-      connect_(std::make_unique<ConnectGesture>(*this)) {}
+      connect_(std::make_unique<ConnectGesture>(*this)) {
+    session.modeChanged.connect(
+        *this, [this](CanvasMode from, CanvasMode to) { followSession(from, to); });
+}
 
 Canvas::~Canvas() = default;
 
 void Canvas::setModel(Model& model) {
-    if (mode_ == CanvasMode::AdvanceSelect)
-        endAdvanceSelect();
+    session_.close();
     model_ = model;
     selected_ = {};
-    leaveMode();
+    session_.putDown();
 }
 
 ElementContext Canvas::contextFor(Model& model) {
@@ -80,22 +82,24 @@ void Canvas::deactivate() {
 
 void Canvas::attachGestures(Node& node) {
     node.visual().onTouch(node, [this, &node](const TouchEvent& touch) {
-        if (mode_ == CanvasMode::Connect)
+        if (session_.mode() == CanvasMode::Connect)
             return connect_->nodeTouched(node, touch);
         drag_->touched(node, touch);
         return true;
     });
 }
 
-void Canvas::chooseTool(Kind kind) {
-    mode_ = kind == Kind::Connector ? CanvasMode::Connect : CanvasMode::Create;
-    tool_ = kind;
-}
-
-void Canvas::leaveMode() {
-    const CanvasMode left = std::exchange(mode_, CanvasMode::None);
-    canvasToScene.emit(left == CanvasMode::ContinuousDelete ? CanvasEvent::StopContinuousDelete
-                                                            : CanvasEvent::DeselectAllTools);
+// The view comes close to the element that is opened, and goes back to where it was when the
+// element closes.
+void Canvas::followSession(CanvasMode from, CanvasMode to) {
+    if (to == CanvasMode::AdvanceSelect) {
+        if (from != CanvasMode::AdvanceSelect)
+            view_.holdPosZoomValues();
+        clearSelected();
+        view_.focusOn(session_.opened()->position());
+    } else if (from == CanvasMode::AdvanceSelect) {
+        view_.restorePosZoomValues();
+    }
 }
 
 bool Canvas::tapped(const TapEvent& tap) {
@@ -110,7 +114,7 @@ bool Canvas::tapped(const TapEvent& tap) {
 }
 
 void Canvas::singleTap(Point screen) {
-    if (mode_ == CanvasMode::Create && model_)
+    if (session_.mode() == CanvasMode::Create && model_)
         createElement(screen);
     else
         clearSelected();
@@ -120,15 +124,12 @@ void Canvas::doubleTap() {
     canvasToScene.emit(CanvasEvent::HideMoreTools);
     tapTimer_.reset();
     clearSelected();
-    if (mode_ == CanvasMode::AdvanceSelect)
-        endAdvanceSelect();
-    else if (mode_ != CanvasMode::Play)
-        leaveMode();
+    session_.putDown();
 }
 
 bool Canvas::createElementWithXY(Point screen) {
     const bool isClearOfPanels = screen.x > sideBand && screen.x < ui_.screen.sW - sideBand;
-    if (mode_ != CanvasMode::Create || !model_ || !isClearOfPanels)
+    if (session_.mode() != CanvasMode::Create || !model_ || !isClearOfPanels)
         return false;
     createElement(screen);
     return true;
@@ -141,7 +142,7 @@ ElementRecord Canvas::newRecord(Kind kind) {
 }
 
 void Canvas::createElement(Point screen) {
-    ElementRecord record = newRecord(tool_);
+    ElementRecord record = newRecord(session_.tool());
     record.node.positionF = coordinates_.getXFYF(view_.current().getUnzoomedPosition(screen));
     QuibraElement& element = makeElement(contextFor(*model_), record);
     element.comeToRest();
@@ -154,11 +155,12 @@ Connector& Canvas::createConnector() {
 }
 
 void Canvas::select(QuibraElement& element) {
-    if (selected() == &element || mode_ == CanvasMode::AdvanceSelect || model_->isPaused)
+    if (selected() == &element || session_.mode() == CanvasMode::AdvanceSelect ||
+        session_.isRunPaused())
         return;
     clearSelected();
     selected_ = element;
-    if (mode_ == CanvasMode::ContinuousDelete)
+    if (session_.mode() == CanvasMode::ContinuousDelete)
         deleteSelected();
     else
         element.showHandles();
@@ -174,28 +176,6 @@ void Canvas::deleteSelected() {
         element->deleteSelf();
         edited.emit();
     }
-}
-
-void Canvas::advanceSelect(QuibraElement& element) {
-    if (mode_ == CanvasMode::Play)
-        return;
-    if (mode_ == CanvasMode::ContinuousDelete)
-        leaveMode();
-    if (mode_ != CanvasMode::AdvanceSelect)
-        view_.holdPosZoomValues();
-    mode_ = CanvasMode::AdvanceSelect;
-    clearSelected();
-    canvasToScene.emit(CanvasEvent::HideEditorUI);
-    canvasToScene.emit(CanvasEvent::HideMoreTools);
-    view_.focusOn(element.position());
-    propertyEditorOpened.emit(element);
-}
-
-void Canvas::endAdvanceSelect() {
-    canvasToScene.emit(CanvasEvent::ShowEditorUI);
-    propertyEditorClosed.emit();
-    view_.restorePosZoomValues();
-    mode_ = CanvasMode::None;
 }
 
 } // namespace quibra

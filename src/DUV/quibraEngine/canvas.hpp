@@ -1,9 +1,10 @@
-// The surface on which a model is drawn: its mode, its selection, its view, and what taps and
-// touches do on it.
+// The surface on which a model is drawn: its selection, its view, and what taps and touches do on
+// it in the mode of its edit session.
 #pragma once
 
 #include "DUV/quibraEngine/behaviour/multiTouch.hpp"
 #include "DUV/quibraEngine/canvasView.hpp"
+#include "DUV/quibraEngine/editSession.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/utils.hpp"
@@ -16,22 +17,9 @@ class DragGesture;
 class GraphicalFn;
 class Node;
 
-enum class CanvasMode {
-    None,
-    Create,           // a tap or a drop makes an element of the chosen kind
-    Connect,          // a drag from an element draws a connector
-    AdvanceSelect,    // an element is open in the property editor
-    ContinuousDelete, // each element tapped is deleted
-    Play,
-};
-
-// What the canvas asks of the edit screen's controls.
+// What the canvas asks of the edit screen's controls, whatever the mode.
 enum class CanvasEvent {
-    ShowEditorUI,
-    HideEditorUI,
     HideMoreTools,
-    StopContinuousDelete,
-    DeselectAllTools,
     StartListening,
     StopListening,
 };
@@ -39,7 +27,7 @@ enum class CanvasEvent {
 // Without a model it does nothing.
 class Canvas : public Owner {
 public:
-    explicit Canvas(const Ui& ui);
+    Canvas(const Ui& ui, EditSession& session);
     ~Canvas();
 
     const Ui& ui() const { return ui_; }
@@ -50,6 +38,9 @@ public:
     MultiTouch& multiTouch() { return multiTouch_; }
     Group& visualsGroup() { return visualsGroup_; }
 
+    EditSession& session() { return session_; }
+    const EditSession& session() const { return session_; }
+
     // Leaves the canvas with no mode and no selection.
     void setModel(Model& model);
     ElementContext contextFor(Model& model);
@@ -57,12 +48,6 @@ public:
     // Whether the empty canvas answers taps and two fingers. Elements always answer.
     void activate();
     void deactivate();
-
-    CanvasMode mode() const { return mode_; }
-    // For every mode but Create.
-    void setMode(CanvasMode mode) { mode_ = mode; }
-    // Enters the mode that makes this kind.
-    void chooseTool(Kind kind);
 
     // A tool is dropped at a screen point. Tells whether that made an element: it does in mode
     // Create, more than 60 points from either side.
@@ -76,10 +61,6 @@ public:
     void clearSelected();
     void deleteSelected();
 
-    // Opens the property editor on an element, and closes it and restores the view.
-    void advanceSelect(QuibraElement& element);
-    void endAdvanceSelect();
-
     // Lets a node be dragged, and connectors be drawn from and to it.
     void attachGestures(Node& node);
 
@@ -88,19 +69,18 @@ public:
     Signal<> edited;
     // An element that failed the health check may have been mended or deleted.
     Signal<> errorCleared;
-    Signal<QuibraElement&> propertyEditorOpened;
-    Signal<> propertyEditorClosed;
     Signal<GraphicalFn&> curveEditorOpened;
 
 private:
     bool tapped(const TapEvent& tap);
     void singleTap(Point screen);
     void doubleTap();
-    void leaveMode();
+    void followSession(CanvasMode from, CanvasMode to);
     ElementRecord newRecord(Kind kind);
     void createElement(Point screen);
 
     const Ui& ui_;
+    EditSession& session_;
     Coordinates coordinates_;
     // These four lie in the canvas layer in this order.
     DisplayObject& sensor_;
@@ -114,8 +94,6 @@ private:
     std::unique_ptr<ConnectGesture> connect_;
 
     Handle<Model> model_;
-    CanvasMode mode_ = CanvasMode::None;
-    Kind tool_ = Kind::Container;
     Handle<QuibraElement> selected_;
     Scope active_;
     Scope tapTimer_;

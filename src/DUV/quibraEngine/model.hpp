@@ -47,8 +47,6 @@ public:
     bool showPolarity = true;
     bool colorByPolarity = true;
     double timeCount = 0;
-    // A run is paused or over; nothing can be selected meanwhile.
-    bool isPaused = false;
 
 private:
     friend class QuibraElement;

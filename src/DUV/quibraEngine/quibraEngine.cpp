@@ -17,7 +17,8 @@ constexpr auto autoSavePeriod = 10s;
 
 QuibraEngine::QuibraEngine(const Ui& ui, ModelManager& modelManager)
     : ui_(ui), modelManager_(modelManager),
-      fileCompatibilityModule_(ui.runtime.host, std::string(currentFileVersion)), canvas_(ui) {
+      fileCompatibilityModule_(ui.runtime.host, std::string(currentFileVersion)),
+      canvas_(ui, editSession_) {
     canvas_.edited.connect(*this, [this] { captureUndoState(); });
     canvas_.errorCleared.connect(*this, [this] { recheckPoorHealth(); });
     ui.runtime.systemEvent.connect(*this, [this](const SystemEvent& event) {
@@ -114,7 +115,7 @@ void QuibraEngine::stopAutoSave() {
 }
 
 void QuibraEngine::captureUndoState() {
-    if (model_ && canvas_.mode() != CanvasMode::Play)
+    if (model_ && editSession_.mode() != CanvasMode::Play)
         undoManager_.addState(getModelData());
 }
 

@@ -19,6 +19,7 @@ public:
 
     // Null while the library shows, and for a moment after the edit screen has come.
     Model* model() const { return model_.get(); }
+    EditSession& editSession() { return editSession_; }
     Canvas& canvas() { return canvas_; }
     FluidInfra& fluidInfra() { return canvas_.fluidInfra(); }
     UndoManager<ModelDocument>& undoManager() { return undoManager_; }
@@ -58,6 +59,7 @@ private:
     const Ui& ui_;
     ModelManager& modelManager_;
     FileCompatibilityModule fileCompatibilityModule_;
+    EditSession editSession_;
     Canvas canvas_;
     UndoManager<ModelDocument> undoManager_;
     std::unique_ptr<Model> model_;

@@ -34,7 +34,7 @@ void EditScene::willShow() {
     editor_->setVisible(true);
     editor_->playRed.setVisible(false);
     editor_->slideIn();
-    engine_.canvas().setMode(CanvasMode::None);
+    engine_.editSession().putDown();
     engine_.canvas().activate();
     updateModelName();
     updateModelBkg();
@@ -47,13 +47,15 @@ void EditScene::didShow() {
         hidingHelp();
     engine_.canvas().canvasToScene.connect(whileShown(),
                                            [this](CanvasEvent event) { answer(event); });
+    engine_.editSession().modeChanged.connect(
+        whileShown(), [this](CanvasMode from, CanvasMode to) { followMode(from, to); });
     engine_.startAutoSave();
 }
 
 void EditScene::willHide() {
     engine_.stopAutoSave();
     engine_.canvas().deactivate();
-    engine_.canvas().setMode(CanvasMode::None);
+    engine_.editSession().putDown();
     tools_.putAway();
     helpTour_.remove();
     editor_->playRed.setVisible(false);
@@ -78,20 +80,25 @@ void EditScene::followEngine() {
 
 void EditScene::answer(CanvasEvent event) {
     switch (event) {
-    case CanvasEvent::ShowEditorUI:
-        return showEditorUI();
-    case CanvasEvent::HideEditorUI:
-        return hideEditorUI();
     case CanvasEvent::HideMoreTools:
         return editor_->moreControlsMenu.setVisible(false);
-    case CanvasEvent::StopContinuousDelete:
-        return tools_.stopContinuousDelete();
-    case CanvasEvent::DeselectAllTools:
-        return tools_.deselectAllTools();
     case CanvasEvent::StartListening:
         return setListening(true);
     case CanvasEvent::StopListening:
         return setListening(false);
+    }
+}
+
+// The controls make way for the property editor, and every tool looks unchosen once the mode is
+// put down.
+void EditScene::followMode(CanvasMode from, CanvasMode to) {
+    if (to == CanvasMode::AdvanceSelect) {
+        hideEditorUI();
+        editor_->moreControlsMenu.setVisible(false);
+    } else if (from == CanvasMode::AdvanceSelect) {
+        showEditorUI();
+    } else if (to == CanvasMode::None && from != CanvasMode::ContinuousDelete) {
+        tools_.brightenAllTools();
     }
 }
 

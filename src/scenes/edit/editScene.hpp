@@ -11,6 +11,7 @@ namespace quibra {
 
 class QuibraEngine;
 enum class CanvasEvent;
+enum class CanvasMode;
 
 class EditScene : public Scene {
 public:
@@ -36,6 +37,7 @@ private:
 
     void followEngine();
     void answer(CanvasEvent event);
+    void followMode(CanvasMode from, CanvasMode to);
     void hideEditorUI();
     void showEditorUI();
     void setListening(bool isListening);

@@ -23,6 +23,11 @@ EditTools::EditTools(const Ui& ui, EditorUI& editor, Canvas& canvas)
         panel->bkg.swallowInput(*this);
     for (const ToolIcon& icon : editor.moreControlsMenu.icons())
         listenTo(icon, moreControlsDrag, *this);
+    // However continuous delete ends, the button comes to rest with it.
+    canvas.session().modeChanged.connect(*this, [this](CanvasMode from, CanvasMode to) {
+        if (from == CanvasMode::ContinuousDelete && to != CanvasMode::ContinuousDelete)
+            editor_.deleteButton.stopContinuousLook();
+    });
 }
 
 void EditTools::listen(const Owner& owner) {
@@ -37,8 +42,7 @@ void EditTools::listen(const Owner& owner) {
     button.listenForHold(owner, [this] { activateContinuousDelete(); });
 }
 
-void EditTools::deselectAllTools() {
-    canvas_.setMode(CanvasMode::None);
+void EditTools::brightenAllTools() {
     for (const EdgePanel* panel : editor_.panels()) {
         for (const ToolIcon& icon : panel->icons) {
             icon.picture.setAlpha(1);
@@ -49,9 +53,7 @@ void EditTools::deselectAllTools() {
 }
 
 void EditTools::stopContinuousDelete() {
-    editor_.deleteButton.stopContinuousLook();
-    if (canvas_.mode() == CanvasMode::ContinuousDelete)
-        canvas_.setMode(CanvasMode::None);
+    canvas_.session().stopContinuousDelete();
 }
 
 void EditTools::putAway() {
@@ -97,8 +99,7 @@ bool EditTools::drop(const TouchEvent& touch) {
 
 void EditTools::selectTool(const Tool& tool) {
     gesture_.cutShort();
-    stopContinuousDelete();
-    canvas_.chooseTool(tool.kind);
+    canvas_.session().chooseTool(tool.kind);
     canvas_.clearSelected();
     highlightOnly(&tool);
 }
@@ -123,8 +124,8 @@ void EditTools::showMoreTools() {
 }
 
 void EditTools::activateContinuousDelete() {
-    deselectAllTools();
-    canvas_.setMode(CanvasMode::ContinuousDelete);
+    brightenAllTools();
+    canvas_.session().startContinuousDelete();
     canvas_.clearSelected();
     editor_.deleteButton.startContinuousLook();
 }

@@ -1,5 +1,6 @@
-// What the tools, the operators, the more-controls menu and the delete button do: they set the
-// canvas's mode, look as that mode says, and drop new elements onto the canvas.
+// What the tools, the operators, the more-controls menu and the delete button do: they ask the edit
+// session for a tool or for continuous delete, look as its mode says, and drop new elements onto
+// the canvas.
 #pragma once
 
 #include "scenes/edit/editorUI.hpp"
@@ -17,8 +18,8 @@ public:
     // and the panels always keep what lands on them from the canvas.
     void listen(const Owner& owner);
 
-    // Leaves the canvas with no mode, and every tool bright.
-    void deselectAllTools();
+    // Every tool looks unchosen.
+    void brightenAllTools();
     void stopContinuousDelete();
     // Ends all that is under way, for a screen whose controls are about to go.
     void putAway();

@@ -33,7 +33,7 @@ void PlayScene::willShow() {
 }
 
 void PlayScene::didShow() {
-    engine_.canvas().setMode(CanvasMode::Play);
+    engine_.editSession().enterRun(simulation_);
     simulation_.start();
 }
 
@@ -43,7 +43,7 @@ void PlayScene::willHide() {
     hideGraphPanel();
     services_.ui.runtime.transitions.to(*controls_, 150ms, {.alpha = 0});
     engine_.canvas().deactivate();
-    engine_.canvas().setMode(CanvasMode::None);
+    engine_.editSession().leaveRun();
 }
 
 void PlayScene::followSimulation() {

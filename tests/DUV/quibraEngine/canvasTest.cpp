@@ -20,7 +20,7 @@ TEST(Canvas, ADoubleTapMakesNothingAndPutsTheToolDown) {
     app.tap(app.toolPoint("auxTool"));
     app.doubleTap({500, 400});
     EXPECT_THAT(app.model().elements(), IsEmpty());
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::None);
 }
 
 TEST(Canvas, ADropBesideAnEdgeMakesNothing) {
@@ -122,7 +122,7 @@ TEST(Focusing, BringsAnElementBesideTheEditorAndTheViewBackAfter) {
     app.putToolDown();
     app.wait(250ms);
     EXPECT_EQ(app.canvas().view().current(), before);
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::None);
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(EditTools, EachMakesItsKindSelectedWhereTheCanvasIsTappedUntilADoubleTapPut
         EXPECT_EQ(app.canvas().selected(), &app.element(title));
         EXPECT_THAT(app.onScreen(app.element(title).position()), IsAt(openCanvas)) << tool;
         app.doubleTap({700, 150});
-        EXPECT_EQ(app.canvas().mode(), CanvasMode::None) << tool;
+        EXPECT_EQ(app.editSession().mode(), CanvasMode::None) << tool;
         EXPECT_EQ(app.canvas().selected(), nullptr);
         app.tap(app.pointOn(title));
         app.tap("delete");
@@ -109,7 +109,7 @@ TEST(EditTools, TheChosenOneAloneStaysBrightUntilItIsPutDown) {
     EXPECT_FALSE(app.shows("dragImage"));
     app.release();
     EXPECT_THAT(brightTools(app), ElementsAre("arrowTool"));
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::Connect);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::Connect);
     EXPECT_EQ(app.canvas().selected(), nullptr);
     EXPECT_THAT(app.model().elements(), SizeIs(1));
 
@@ -236,7 +236,7 @@ TEST(ContinuousDelete, EndsWithAToolUndoRedoADoubleTapOrLeaving) {
         app.hold(app.centreOf("delete"), 1050ms);
         ending();
         EXPECT_FALSE(looksLikeContinuousDelete(app));
-        EXPECT_NE(app.canvas().mode(), CanvasMode::ContinuousDelete);
+        EXPECT_NE(app.editSession().mode(), CanvasMode::ContinuousDelete);
         EXPECT_NEAR(app.find("delete")->contentBounds().width(), 48, 1e-6);
     }
 }

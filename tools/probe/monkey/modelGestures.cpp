@@ -34,7 +34,7 @@ bool takesAnInput(const Node& node) {
 }
 
 void putToolDown(Hand& hand) {
-    if (hand.driver().app().quibraEngine.canvas().mode() == CanvasMode::Connect)
+    if (hand.driver().app().quibraEngine.editSession().mode() == CanvasMode::Connect)
         hand.tapNamed("auxTool");
 }
 

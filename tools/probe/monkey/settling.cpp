@@ -11,7 +11,7 @@ namespace {
 
 void requireModeToMatchScreen(Driver& driver, bool isEditing, bool isPlaying) {
     App& app = driver.app();
-    const CanvasMode mode = app.quibraEngine.canvas().mode();
+    const CanvasMode mode = app.quibraEngine.editSession().mode();
     const bool editsElement = mode == CanvasMode::AdvanceSelect;
     require((mode == CanvasMode::Play) == isPlaying, "The play mode and its screen disagree");
     require((app.simulation.state() != RunState::Idle) == isPlaying,
@@ -29,10 +29,10 @@ void requireModeToMatchScreen(Driver& driver, bool isEditing, bool isPlaying) {
 void requireNothingLeftOver(Driver& driver, bool isPlaying) {
     QuibraEngine& engine = driver.app().quibraEngine;
     std::size_t finished = 0;
-    if (const Model* model = engine.model()) {
+    if (const Model* model = engine.model())
         finished = std::ranges::count_if(model->elements(), &QuibraElement::isFinished);
-        require(isPlaying || !model->isPaused, "The model is paused with no run");
-    }
+    require(isPlaying || !driver.app().simulation.isPaused(),
+            "The run is paused with no play screen");
     require(engine.canvas().visualsGroup().children().size() == finished,
             "The canvas shows what is no part of the model");
     require(isPlaying || engine.fluidInfra().getParticleCount() == 0,

@@ -32,9 +32,12 @@ EntryLook headerLook(const PanelMetrics& metrics) {
 
 PropertyEditor::PropertyEditor(Canvas& canvas)
     : canvas_(canvas), ui_(canvas.ui()), metrics_(ui_.screen) {
-    canvas.propertyEditorOpened.connect(*this,
-                                        [this](QuibraElement& element) { showPanel(element); });
-    canvas.propertyEditorClosed.connect(*this, [this] { hidePanel(); });
+    canvas.session().modeChanged.connect(*this, [this](CanvasMode from, CanvasMode to) {
+        if (to == CanvasMode::AdvanceSelect)
+            showPanel(*canvas_.session().opened());
+        else if (from == CanvasMode::AdvanceSelect)
+            hidePanel();
+    });
 }
 
 void PropertyEditor::showPanel(QuibraElement& element) {
@@ -51,8 +54,7 @@ void PropertyEditor::showPanel(QuibraElement& element) {
     runtime.transitions.to(*panel_, slideTime, {.x = metrics_.sW - metrics_.panelWidth / 2});
 
     whileOpen_.reset();
-    effects::onTap(*rightChevron_, whileOpen_, [this] { canvas_.endAdvanceSelect(); });
-    whenGone(element, whileOpen_, [this] { canvas_.endAdvanceSelect(); });
+    effects::onTap(*rightChevron_, whileOpen_, [this] { canvas_.session().close(); });
 }
 
 void PropertyEditor::hidePanel() {

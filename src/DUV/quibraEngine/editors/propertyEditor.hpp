@@ -1,5 +1,6 @@
-// The panel at the right edge of the edit screen in which one element is renamed and set up. The
-// canvas opens and closes it. Every change is written to the element at once.
+// The panel at the right edge of the edit screen in which one element is renamed and set up. It
+// shows while the edit session has the element open. Every change is written to the element at
+// once.
 #pragma once
 
 #include "DUV/quibraEngine/editors/entryField.hpp"

@@ -34,7 +34,7 @@ ElementRecord QuibraElement::getElementData() const {
 }
 
 void QuibraElement::doubleTapResponse() {
-    context_.canvas.advanceSelect(*this);
+    context_.canvas.session().open(*this);
 }
 
 void QuibraElement::deleteSelf() {

@@ -14,7 +14,7 @@ constexpr double titleBarHeight = 30;
 } // namespace
 
 GraphManager::GraphManager(const Ui& ui, QuibraEngine& engine, Simulation& simulation)
-    : ui_(ui), engine_(engine), panelWidth_(sidePanelShare * ui.screen.sW),
+    : ui_(ui), engine_(engine), simulation_(simulation), panelWidth_(sidePanelShare * ui.screen.sW),
       panel_(ui.layers.sidePanels.add<Group>()), scrollView_(createPanel()),
       expandedGraph_(
           ui.layers.modal.add<ExpandedGraph>(ui, Size{ui.screen.sW - panelWidth_, ui.screen.sH})) {
@@ -112,7 +112,7 @@ void GraphManager::graphTapped(const GraphObject& graph, int tapCount) {
 }
 
 void GraphManager::expand(const GraphObject& graph) {
-    if (isOpen_ && engine_.model() && engine_.model()->isPaused)
+    if (isOpen_ && engine_.model() && simulation_.isPaused())
         expandedGraph_->show(graph.series());
 }
 

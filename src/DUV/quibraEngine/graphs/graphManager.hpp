@@ -37,6 +37,7 @@ private:
 
     const Ui& ui_;
     const QuibraEngine& engine_;
+    const Simulation& simulation_;
     double panelWidth_;
     Displayed<Group> panel_;
     ScrollView& scrollView_;

@@ -201,8 +201,6 @@ void Simulation::become(RunPhase phase) {
     if (!begins)
         engine_.canvas().clearSelected();
     phase_ = phase;
-    if (model_)
-        model_->isPaused = state == RunState::Paused || isOver(state);
     stateChanged.emit(state);
 }
 

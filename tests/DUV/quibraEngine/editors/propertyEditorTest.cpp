@@ -29,16 +29,16 @@ TEST(PropertyEditor, AppliesAnEditToItsOwnElementWhenItRetargetsOrCloses) {
     EXPECT_EQ(app.element("b").initValue(), 22);
     EXPECT_FALSE(app.shows("property editor"));
     EXPECT_EQ(app.runtime().input.keyboardFocus(), nullptr);
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::None);
     EXPECT_THAT(app.pointOn("a"), IsAt(before));
 }
 
 TEST(PropertyEditor, StaysOpenWhenOpenedAgainOnItsWayOut) {
     auto app = editingTwo();
     openEditor(app, "a");
-    app.canvas().endAdvanceSelect();
+    app.editSession().close();
     app.wait(100ms);
-    app.canvas().advanceSelect(app.element("b"));
+    app.editSession().open(app.element("b"));
     app.wait(1s);
     EXPECT_EQ(shownIn(app, "Value"), "2");
 }
@@ -113,7 +113,7 @@ TEST(PropertyEditor, OpensNeitherOnACurveWhileItIsOpenNorDuringARun) {
     app.wait(500ms);
     openEditor(app, "a");
     EXPECT_FALSE(app.shows("property editor"));
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::Play);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::Play);
 }
 
 TEST(PropertyEditor, RenamesUnlessTheTitleIsEmptyOrTaken) {

@@ -53,7 +53,7 @@ TEST(Connector, TakesTapsOnItsBandAndNotBesideIt) {
     app.doubleTap(besideTheLink(app, 100));
     app.wait(400ms);
     EXPECT_FALSE(app.shows("property editor"));
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::None);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::None);
 }
 
 TEST(Connector, LeavesTheCanvasBesideItsLineToTheTools) {
@@ -66,7 +66,7 @@ TEST(Connector, LeavesTheCanvasBesideItsLineToTheTools) {
     EXPECT_THAT(app.pointOn("auxiliary 1"), IsAt(empty));
 
     app.hold(app.centreOf("delete"), 1050ms);
-    ASSERT_EQ(app.canvas().mode(), CanvasMode::ContinuousDelete);
+    ASSERT_EQ(app.editSession().mode(), CanvasMode::ContinuousDelete);
     app.tap(besideTheLink(app, -100));
     app.wait(300ms);
     EXPECT_THAT(app.model().elements(), SizeIs(4));

@@ -62,7 +62,7 @@ TEST(Switch, IsFlippedByATapInEveryModeButWhileAnElementIsEditedOrDeleted) {
         app.tap("play");
         app.waitForScene(sceneNames::playScene);
     }));
-    EXPECT_EQ(app.canvas().mode(), CanvasMode::Play);
+    EXPECT_EQ(app.editSession().mode(), CanvasMode::Play);
     app.tap("back");
     app.waitForScene(sceneNames::editScene);
     EXPECT_FALSE(flipsIn([&] { app.hold(app.centreOf("delete"), 1050ms); }));

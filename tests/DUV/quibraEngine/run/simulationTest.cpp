@@ -32,7 +32,7 @@ TEST(Simulation, TellsOfEveryTimeAndPlotsEachOnce) {
     EXPECT_THAT(simulation.graphed(),
                 ElementsAre(&app.element("bath"), &app.element("tap"), &app.element("rate")));
     EXPECT_THAT(app.element("step").runData(), SizeIs(5));
-    EXPECT_TRUE(app.model().isPaused);
+    EXPECT_TRUE(app.editSession().isRunPaused());
     EXPECT_TRUE(app.runtime().physics.isPaused());
 }
 
@@ -159,7 +159,7 @@ TEST(Simulation, LeavingEndsAllThatWasPending) {
         EXPECT_EQ(app.element("bath").runData(), recorded);
         EXPECT_EQ(particles(app), 0);
         EXPECT_FALSE(app.runtime().physics.isPaused());
-        EXPECT_FALSE(app.model().isPaused);
+        EXPECT_FALSE(app.editSession().isRunPaused());
         EXPECT_FALSE(app.shows("2")) << "the tap's value label";
     }
 }

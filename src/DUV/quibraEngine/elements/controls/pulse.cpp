@@ -24,7 +24,7 @@ Pulse::Pulse(const ElementContext& context, const ElementRecord& record)
 
 void Pulse::touched(const TouchEvent& touch) {
     Canvas& canvas = context().canvas;
-    if (touch.phase == Phase::Moved && canvas.mode() == CanvasMode::Connect)
+    if (touch.phase == Phase::Moved && canvas.session().mode() == CanvasMode::Connect)
         letGo();
     if (touch.phase != Phase::Began || canvas.multiTouch().numTouches() > 1)
         return;

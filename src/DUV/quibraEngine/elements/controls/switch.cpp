@@ -17,7 +17,7 @@ Switch::Switch(const ElementContext& context, const ElementRecord& record)
     widget_.onSwitchFlip.connect(*this, [this] { updateValue(); });
     // The tap goes on, to select the element as well.
     widget_.onTap(*this, [this](const TapEvent& tap) {
-        const CanvasMode mode = this->context().canvas.mode();
+        const CanvasMode mode = this->context().canvas.session().mode();
         if (tap.count == 1 && mode != CanvasMode::AdvanceSelect &&
             mode != CanvasMode::ContinuousDelete)
             widget_.flip();

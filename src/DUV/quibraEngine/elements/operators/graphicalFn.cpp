@@ -45,7 +45,7 @@ void GraphicalFn::factorsChanged() {
 }
 
 void GraphicalFn::doubleTapResponse() {
-    if (context().canvas.mode() != CanvasMode::AdvanceSelect)
+    if (context().canvas.session().mode() != CanvasMode::AdvanceSelect)
         context().canvas.curveEditorOpened.emit(*this);
 }
 
