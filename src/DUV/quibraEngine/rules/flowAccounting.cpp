@@ -27,6 +27,7 @@ constexpr double solvingNoise = 1e-11;
 class Sum {
 public:
     void add(double term) { terms_.push_back(term); }
+    void clear() { terms_.clear(); }
     double total() {
         std::ranges::sort(terms_);
         return std::accumulate(terms_.begin(), terms_.end(), 0.0);
@@ -213,6 +214,24 @@ struct Turnover {
     double out = 0;
 };
 
+// The least and the greatest value that a share can take in an answer of the rule.
+struct Span {
+    double low = 0;
+    double high = 1;
+
+    double middle() const { return std::midpoint(low, high); }
+    double width() const { return high - low; }
+    bool operator==(const Span&) const = default;
+};
+
+// Bounds on the shares of one container: its ratio, the share of what its outflows ask that leaves
+// (the ratio times the cut of what leaves), and the cut of what is drawn back from it.
+struct Bounds {
+    Span ratio;
+    Span leaving;
+    Span backward;
+};
+
 class Network {
 public:
     Network(const std::vector<Stock>& stocks, const std::vector<Flow>& flows, double dt);
@@ -223,7 +242,10 @@ public:
     bool solveRations();
     // Where neither found the rations: shares with which no container gives more than it has.
     void lowerRations();
-    void settleFromLowered();
+    // Tells whether rounds from the lowered shares found the rations.
+    bool settleFromLowered();
+    // Tells whether a search through bounds on the shares found the rations.
+    bool searchRations();
     StepAccount account() const;
 
 private:
@@ -237,6 +259,8 @@ private:
 
     template <class RatioFor>
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
+    bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const;
+    std::vector<std::size_t> tanksByOwnNumbers() const;
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
     double amountAt(const Flow& flow, double rate) const;
@@ -549,16 +573,298 @@ void Network::lowerRations() {
 }
 
 // Shares with which no container is overdrawn may lie next to an answer of the rule that rounds
-// from everything flowing never reached: rounds from them find it where it is, and where they
-// don't settle the lowered shares stand.
-void Network::settleFromLowered() {
+// from everything flowing never reached: rounds from them find it where it is. Where they don't
+// settle, the lowered shares are put back.
+bool Network::settleFromLowered() {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
         lowered.push_back(tank.ration);
     if (settleRations())
-        return;
+        return true;
     for (std::size_t t = 0; t < tanks_.size(); ++t)
         tanks_[t].ration = lowered[t];
+    return false;
+}
+
+// Shares closer than this to each other are told apart by rounding alone.
+constexpr double boundsNoise = 1e-12;
+// A search narrower than this on every share starts solving from its middle.
+constexpr double solvingWidth = 1e-6;
+// And one this narrow holds no answer that solving finds.
+constexpr double searchedWidth = 1e-12;
+// The bounds that a search may look at before the lowered shares stand: a search that long would
+// hold up the run.
+constexpr std::size_t searchedBounds = 2000;
+// Narrowing bounds by turns comes near their answer slowly in a ring: where a round takes less than
+// this share of the widest, halving does the rest.
+constexpr double slowNarrowing = 0.01;
+constexpr std::size_t narrowingRounds = 100;
+constexpr std::array shares{&Bounds::ratio, &Bounds::leaving, &Bounds::backward};
+
+// The ratios that the rule gives where what a container has over what it is asked for lies between
+// `low` and `high`: a hundredth where it lies at or above it by less than half a hundredth, and
+// the exact quotient in the half below, where the hundredth would overdraw.
+std::vector<Span> ratiosFor(double low, double high) {
+    std::vector<Span> pieces;
+    if (low < 0.005 + boundsNoise)
+        pieces.push_back({0, 0});
+    // Only the hundredths next to the quotients can give one of them.
+    const int least = static_cast<int>(std::clamp(std::floor(100 * low) - 1, 1.0, 100.0));
+    const int most = static_cast<int>(std::clamp(std::ceil(100 * high) + 1, 1.0, 100.0));
+    for (int hundredths = least; hundredths <= most; ++hundredths) {
+        const double below = (hundredths - 0.5) / 100;
+        const double at = hundredths / 100.0;
+        const double above =
+            hundredths == 100 ? std::numeric_limits<double>::infinity() : (hundredths + 0.5) / 100;
+        if (const Span exact{std::max(low, below), std::min(high, at)}; exact.low <= exact.high)
+            pieces.push_back({exact.low - boundsNoise, exact.high + boundsNoise});
+        if (high >= at - boundsNoise && low <= above + boundsNoise)
+            pieces.push_back({at - boundsNoise, at + boundsNoise});
+    }
+    return pieces;
+}
+
+// The parts of the pieces within a span, joined where they touch.
+std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
+    std::vector<Span> parts;
+    for (const Span& piece : pieces) {
+        const Span part{std::max(piece.low, span.low), std::min(piece.high, span.high)};
+        if (part.low > part.high)
+            continue;
+        if (!parts.empty() && part.low <= parts.back().high)
+            parts.back().high = std::max(parts.back().high, part.high);
+        else
+            parts.push_back(part);
+    }
+    return parts;
+}
+
+// Each container's shares lie within what the rule makes of the bounds on the others, and bounds
+// are narrowed to that, round after round, since an answer of the rule lies within them both. The
+// rule gives a container more the more flows in to it and the less is drawn back from it, so the
+// least and the greatest of what it can give follow from the bounds' ends. The ratios that it can
+// give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
+// Tells whether any room is left.
+bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const {
+    const auto ratioOf = [&](std::optional<std::size_t> tank) {
+        return tank ? bounds[*tank].ratio : Span{1, 1};
+    };
+    const auto leavingOf = [&](std::optional<std::size_t> tank) {
+        return tank ? bounds[*tank].leaving : Span{1, 1};
+    };
+    const auto backwardOf = [&](std::optional<std::size_t> tank) {
+        return tank ? bounds[*tank].backward : Span{1, 1};
+    };
+    // The least and the greatest of an amount times a share, kept from one container to the next.
+    struct Reach {
+        Sum least;
+        Sum most;
+
+        void add(double amount, Span share) {
+            least.add(scaled(amount, share.low));
+            most.add(scaled(amount, share.high));
+        }
+        Span total() {
+            const Span span{least.total(), most.total()};
+            least.clear();
+            most.clear();
+            return span;
+        }
+    };
+    Reach arriving;
+    Reach drawn;
+    Reach returns;
+    Sum asked;
+    for (std::size_t round = 0; round < narrowingRounds; ++round) {
+        parted.assign(tanks_.size(), {});
+        std::vector<Bounds> narrowed = bounds;
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            const Tank& tank = tanks_[t];
+            if (tank.canGoNegative)
+                continue;
+            const Span ratio = bounds[t].ratio;
+            double turnover = tank.amount;
+            for (const std::size_t i : tank.inflows) {
+                const std::optional<std::size_t> source = flows_[i].source;
+                if (asks_[i] > 0)
+                    arriving.add(asks_[i], leavingOf(source));
+                else
+                    drawn.add(-asks_[i], ratioOf(source));
+                turnover += std::abs(asks_[i]);
+            }
+            for (const std::size_t i : tank.outflows) {
+                if (asks_[i] > 0) {
+                    asked.add(asks_[i]);
+                } else {
+                    const Span back = backwardOf(flows_[i].sink);
+                    returns.add(-asks_[i], {ratio.low * back.low, ratio.high * back.high});
+                }
+                turnover += std::abs(asks_[i]);
+            }
+            const double noise = turnover * roundingNoise;
+            const auto [drawnLeast, drawnMost] = drawn.total();
+            const Span came = arriving.total();
+            const Span back = returns.total();
+            const double ask = asked.total();
+            asked.clear();
+            const double availableLeast = tank.amount + came.low - drawnMost - noise;
+            const double availableMost = tank.amount + came.high - drawnLeast + noise;
+            const double leftLeast = availableLeast + back.low;
+            const double leftMost = availableMost + back.high;
+            if (!std::isfinite(leftLeast) || !std::isfinite(leftMost))
+                continue;
+
+            Bounds& next = narrowed[t];
+            if (tank.demand) {
+                std::vector<Span> ratios;
+                if (*tank.demand > 0) {
+                    ratios = ratiosFor(availableLeast / *tank.demand, availableMost / *tank.demand);
+                } else {
+                    if (availableLeast < 0)
+                        ratios.push_back({0, 0});
+                    if (availableMost >= 0)
+                        ratios.push_back({1, 1});
+                }
+                const std::vector<Span> parts = within(ratios, ratio);
+                if (parts.empty())
+                    return false;
+                next.ratio = {parts.front().low, parts.back().high};
+                if (parts.size() > 1)
+                    parted[t] = parts;
+            }
+            const Span leaving = next.ratio;
+            if (ask > 0) {
+                next.leaving = {
+                    std::min(leaving.low, std::max(leftLeast, 0.0) / ask - boundsNoise),
+                    std::min(leaving.high, std::max(leftMost, 0.0) / ask + boundsNoise)};
+            } else {
+                next.leaving = leaving;
+            }
+            const double suppliedLeast = std::max(leftLeast + drawnMost, 0.0);
+            const double suppliedMost = leftMost + drawnLeast;
+            next.backward = {drawnMost > 0 ? cover(suppliedLeast, drawnMost) - boundsNoise : 1,
+                             drawnLeast > 0 ? cover(suppliedMost, drawnLeast) + boundsNoise : 1};
+            for (const auto& [span, old] : {std::pair(&next.leaving, bounds[t].leaving),
+                                            std::pair(&next.backward, bounds[t].backward)}) {
+                *span = {std::max(span->low, old.low), std::min(span->high, old.high)};
+                if (span->low > span->high)
+                    return false;
+            }
+        }
+        double moved = 0;
+        double widest = 0;
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            for (Span Bounds::*share : shares) {
+                const Span before = bounds[t].*share;
+                const Span after = narrowed[t].*share;
+                moved = std::max({moved, after.low - before.low, before.high - after.high});
+                widest = std::max(widest, after.width());
+            }
+        }
+        bounds = std::move(narrowed);
+        if (!(moved > widest * slowNarrowing))
+            return true;
+    }
+    return true;
+}
+
+// The containers in an order that their own numbers decide, so that the order of the lists makes
+// no difference to where a search looks first.
+std::vector<std::size_t> Network::tanksByOwnNumbers() const {
+    using Key = std::tuple<double, double, std::vector<double>, std::vector<double>>;
+    std::vector<Key> keys;
+    for (const Tank& tank : tanks_) {
+        std::vector<double> in;
+        std::vector<double> out;
+        for (const std::size_t i : tank.inflows)
+            in.push_back(asks_[i]);
+        for (const std::size_t i : tank.outflows)
+            out.push_back(asks_[i]);
+        std::ranges::sort(in);
+        std::ranges::sort(out);
+        keys.emplace_back(tank.amount, tank.demand.value_or(-1), std::move(in), std::move(out));
+    }
+    std::vector<std::size_t> order(tanks_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order,
+                             [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    return order;
+}
+
+// Where a backward flow lets a ratio lower its own supply, rounds may go round an answer of the
+// rule without coming near it (at 0.67 it asks for 0.74, at 0.68 for 0.65, and the answer is the
+// exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
+// on the shares that narrowing keeps, so the search narrows them, halves the widest (or parts a
+// ratio where its hundredths jump), and looks in each half in turn, the lesser first, until solving
+// from the middle of bounds narrow enough finds the answer. Bounds with no room hold none. Tells
+// whether it found one; where it found none within so many bounds, the shares it started from are
+// put back.
+bool Network::searchRations() {
+    std::vector<Ration> lowered;
+    for (const Tank& tank : tanks_)
+        lowered.push_back(tank.ration);
+    const std::vector<std::size_t> order = tanksByOwnNumbers();
+    std::vector<Bounds> start(tanks_.size());
+    for (std::size_t t = 0; t < tanks_.size(); ++t) {
+        const Tank& tank = tanks_[t];
+        if (tank.canGoNegative)
+            start[t] = {{1, 1}, {1, 1}, {1, 1}};
+        else if (!tank.demand)
+            start[t].ratio = {1, 1};
+    }
+    std::vector<std::vector<Bounds>> due{std::move(start)};
+    for (std::size_t looked = 0; looked < searchedBounds && !due.empty(); ++looked) {
+        std::vector<Bounds> bounds = std::move(due.back());
+        due.pop_back();
+        std::vector<std::vector<Span>> parted;
+        if (!narrow(bounds, parted))
+            continue;
+        const auto split =
+            std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
+
+        Span Bounds::*widest = &Bounds::ratio;
+        std::size_t widestTank = order.front();
+        double width = -1;
+        for (const std::size_t t : order) {
+            for (Span Bounds::*share : shares) {
+                if ((bounds[t].*share).width() > width) {
+                    width = (bounds[t].*share).width();
+                    widest = share;
+                    widestTank = t;
+                }
+            }
+        }
+        if (width < solvingWidth) {
+            for (std::size_t t = 0; t < tanks_.size(); ++t) {
+                const double ratio = bounds[t].ratio.middle();
+                const double leaving = bounds[t].leaving.middle();
+                tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
+                                    bounds[t].backward.middle()};
+            }
+            if (solveRations())
+                return true;
+            if (width < searchedWidth)
+                continue;
+        }
+
+        std::vector<Bounds> lesser = bounds;
+        std::vector<Bounds> greater = std::move(bounds);
+        if (split != order.end()) {
+            const std::vector<Span>& pieces = parted[*split];
+            const std::size_t half = pieces.size() / 2;
+            lesser[*split].ratio = {pieces.front().low, pieces[half - 1].high};
+            greater[*split].ratio = {pieces[half].low, pieces.back().high};
+        } else {
+            const double middle = (greater[widestTank].*widest).middle();
+            (lesser[widestTank].*widest).high = middle;
+            (greater[widestTank].*widest).low = middle;
+        }
+        due.push_back(std::move(greater));
+        due.push_back(std::move(lesser));
+    }
+    for (std::size_t t = 0; t < tanks_.size(); ++t)
+        tanks_[t].ration = lowered[t];
+    return false;
 }
 
 Turnover Network::turnoverOf(const Tank& tank) const {
@@ -627,7 +933,8 @@ StepAccount accountStep(const std::vector<Stock>& stocks, const std::vector<Flow
     Network network(stocks, flows, dt);
     if (!network.settleRations() && !network.solveRations()) {
         network.lowerRations();
-        network.settleFromLowered();
+        if (!network.settleFromLowered())
+            network.searchRations();
     }
     return network.account();
 }

@@ -74,8 +74,9 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
         {"a container that feeds itself", {{4.375}},
          {oneWay(0, 0, 8000), oneWay(0, outside, 25)}, {1400, 4.375}, {0}},
         // Networks that neither rounds nor solving settle, where a backward flow lets a ratio
-        // lower its own supply: the first shares down from the whole with which no container
-        // gives more than it has, or the rule's answer that rounds find from them.
+        // lower its own supply: the rule's answer that rounds from the lowered shares or a search
+        // find, or, where the rule has none, the first shares down from the whole with which no
+        // container gives more than it has.
         {"a pipe that draws its source into itself: 0.62 asks 0.63, 0.63 asks 0.60", {{7.9}},
          {oneWay(0, outside, 12.7), twoWay(0, 0, -8.9)}, {7.874, -5.518}, {0.026}},
         {"a ring that rounds to none, where a draw takes all", {{1.4}, {2}},
@@ -86,6 +87,9 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
          {oneWay(1, 1, 11000000), twoWay(outside, 1, -9.8), twoWay(outside, 0, 19.1),
           oneWay(0, outside, 3733.5), twoWay(0, 1, -8.9)},
          {0, 0, 19.1, 27.9, 0}, {0, 0}},
+        {"an exact ratio that rounds go round: 0.67 asks 0.74, 0.68 asks 0.65", {{0}},
+         {twoWay(0, 0, -9), oneWay(outside, 0, 6.77), oneWay(0, outside, 10)},
+         {-6.093, 6.77, 6.77}, {0}},
     };
     // clang-format on
     for (const Case& each : cases) {
