@@ -42,6 +42,8 @@ public:
     ~Body();
 
     explicit operator bool() const { return bool(world_); }
+    // Greater for a body made later in the same world.
+    std::uint64_t number() const { return id_; }
     const BodyParams& params() const;
     bool isSensor() const { return world_ && params().isSensor; }
     void setSensor(bool isSensor);

@@ -2,8 +2,8 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/docking.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
+#include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "modules/ui.hpp"
 
 namespace quibra {
 namespace {
@@ -115,19 +115,19 @@ void Pipe::letGo() {
     setSink(nullptr);
 }
 
-// Those that it doesn't hold yet. The sensor is asked at once, not at the next step of the physics,
-// so that an attach belongs to the very move that caused it, and to that gesture's undo snapshot.
+// Those that it doesn't hold yet, in the order in which their walls were put up, so that of two on
+// the same side the newer takes the end. They are asked at once, so that an attach belongs to the
+// very move that caused it, and to that gesture's undo snapshot.
 std::vector<Container*> Pipe::touchedContainers() const {
-    PhysicsWorld& world = context().ui.runtime.physics;
-    const Size reach{std::max(size().width - 2 * endThickness(), 0.0), size().height / 2};
-    Body collisionSensor(world, {.shape = {position(), reach}, .isSensor = true});
+    const TurnedBox reach = dockingReach(position(), size(), endThickness());
     std::vector<Container*> touched;
-    collisionSensor.onCollisionBegan(*this, [&](const BodyParams& other) {
-        auto* container = other.elementAs<Container>();
-        if (container && container != source() && container != sink() && !holds(touched, container))
+    for (Container* container : context().model.all<Container>()) {
+        if (container != source() && container != sink() &&
+            meetsWalls(reach, container->liquid().shape().walls()))
             touched.push_back(container);
-    });
-    world.reportCollisions();
+    }
+    std::ranges::sort(touched, {},
+                      [](Container* container) { return container->liquid().frameNumber(); });
     return touched;
 }
 
