@@ -62,7 +62,7 @@ void Pipe::meetRestingContainer(Container& container) {
     if (source() == &container || sink() == &container || !holds(touchedContainers(), &container))
         return;
     const Point attachF = attachPointOn(container);
-    if ((attachF.x * node().xDir > 0 ? source_ : sink_).container)
+    if (containerAt(attachF.x * node().xDir > 0 ? source_ : sink_))
         return;
     connectToContainer(container, attachF);
     highlightFeedbackLoops(container);
@@ -85,7 +85,7 @@ void Pipe::follow(const Container& container) {
 void Pipe::resized() {
     if (widthLocked()) {
         for (End* end : {&source_, &sink_}) {
-            end->attachF->y = attachPointOn(*end->container).y;
+            end->attachF->y = attachPointOn(*containerAt(*end)).y;
             placeAgainst(*end);
         }
     } else if (Container* held = source() ? source() : sink()) {
@@ -97,16 +97,11 @@ void Pipe::resized() {
 }
 
 void Pipe::link(End& end, Container* container) {
-    if (end.container == container)
+    if (containerAt(end) == container)
         return;
-    if (end.container)
-        std::erase(end.container->*end.list, this);
-    end.container = container;
-    if (container) {
-        (container->*end.list).push_back(this);
-        if (!end.attachF)
-            end.attachF = attachPointOf(container->box(), box(), end.away * node().xDir);
-    }
+    flows().link(*this, end.which, container);
+    if (container && !end.attachF)
+        end.attachF = attachPointOf(container->box(), box(), end.away * node().xDir);
     makeFrame();
 }
 
@@ -146,7 +141,7 @@ void Pipe::attachTo(const std::vector<Container*>& containers) {
 // it.
 void Pipe::connectToContainer(Container& container, Point attachF) {
     End& end = attachF.x * node().xDir > 0 ? source_ : sink_;
-    if (otherEnd(end).container == &container)
+    if (containerAt(otherEnd(end)) == &container)
         link(otherEnd(end), nullptr);
     end.attachF = attachF;
     link(end, &container);
@@ -156,12 +151,14 @@ void Pipe::connectToContainer(Container& container, Point attachF) {
 
 void Pipe::placeAgainst(End& end) {
     End& other = otherEnd(end);
-    const bool joinsTwo = other.container && other.container != end.container;
+    Container* const held = containerAt(end);
+    Container* const across = containerAt(other);
+    const bool joinsTwo = across && across != held;
     if (joinsTwo)
         setSize({spanningWidth(source()->box(), sink()->box(), node().xDir), size().height});
-    moveTo(centreAgainst(end.container->box(), *end.attachF, size().width, end.away * node().xDir));
+    moveTo(centreAgainst(held->box(), *end.attachF, size().width, end.away * node().xDir));
     if (joinsTwo)
-        other.attachF = attachPointOn(*other.container);
+        other.attachF = attachPointOn(*across);
     makeFrame();
 }
 
