@@ -7,8 +7,6 @@
 #include "modules/ui.hpp"
 #include "platform/core/numbers.hpp"
 
-#include <ranges>
-
 namespace quibra {
 namespace {
 
@@ -176,11 +174,9 @@ void Container::resized() {
 void Container::unlink() {
     // The last first, as each lets go.
     const std::vector<Pipe*> in = inflows();
-    for (Pipe* pipe : std::views::reverse(in))
-        pipe->setSink(nullptr);
+    std::for_each(in.rbegin(), in.rend(), [](Pipe* pipe) { pipe->setSink(nullptr); });
     const std::vector<Pipe*> out = outflows();
-    for (Pipe* pipe : std::views::reverse(out))
-        pipe->setSource(nullptr);
+    std::for_each(out.rbegin(), out.rend(), [](Pipe* pipe) { pipe->setSource(nullptr); });
     Node::unlink();
 }
 
