@@ -27,14 +27,4 @@ const BodyParams& Body::params() const {
     return world_->bodies_.at(id_);
 }
 
-void Body::setSensor(bool isSensor) {
-    if (world_)
-        world_->setSensor(id_, isSensor);
-}
-
-void Body::onCollisionBegan(const Owner& owner, CollisionListener listener) {
-    if (world_)
-        world_->listeningBodies_[id_].began.connect(owner, std::move(listener));
-}
-
 } // namespace quibra
