@@ -7,7 +7,7 @@
 namespace quibra {
 
 Body::Body(PhysicsWorld& world, BodyParams params)
-    : world_(world), id_(world.addBody(std::move(params))) {}
+    : world_(world), id_(world.addBody(params)) {}
 
 Body::Body(Body&& other) noexcept : world_(std::exchange(other.world_, {})), id_(other.id_) {}
 

@@ -20,7 +20,7 @@ int PhysicsWorld::particleCount() const {
 }
 
 PhysicsWorld::BodyId PhysicsWorld::addBody(BodyParams params) {
-    bodies_.emplace(++newestBody_, std::move(params));
+    bodies_.emplace(++newestBody_, params);
     walls_.reset();
     return newestBody_;
 }
