@@ -6,8 +6,7 @@
 
 namespace quibra {
 
-Body::Body(PhysicsWorld& world, BodyParams params)
-    : world_(world), id_(world.addBody(params)) {}
+Body::Body(PhysicsWorld& world, BodyParams params) : world_(world), id_(world.addBody(params)) {}
 
 Body::Body(Body&& other) noexcept : world_(std::exchange(other.world_, {})), id_(other.id_) {}
 
@@ -21,10 +20,6 @@ Body& Body::operator=(Body&& other) noexcept {
 Body::~Body() {
     if (world_)
         world_->removeBody(id_);
-}
-
-const BodyParams& Body::params() const {
-    return world_->bodies_.at(id_);
 }
 
 } // namespace quibra

@@ -18,7 +18,7 @@ struct BodyParams {
 // is cheap.
 class Body {
 public:
-    // No body; every operation but params() does nothing.
+    // No body.
     Body() = default;
     Body(PhysicsWorld& world, BodyParams params);
     Body(Body&& other) noexcept;
@@ -28,7 +28,6 @@ public:
     explicit operator bool() const { return bool(world_); }
     // Greater for a body made later in the same world.
     std::uint64_t number() const { return id_; }
-    const BodyParams& params() const;
 
 private:
     Handle<PhysicsWorld> world_;
