@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Fails on every include that reaches up into a higher layer: in the program, in the tests that
 # mirror it, and in the tools; and, within the platform, on one that reaches up into a higher part.
-# The compiler can't tell, since all layers share include roots.
+# The compiler can't tell, since all layers share include roots. Then it fails on each shape below
+# that is broken, printing where.
 cd "$(dirname "$0")/.." || exit 1
+failed=0
 
 find src tests tools benchmarks -name '*.[ch]pp' -print0 | sort -z | xargs -0 awk '
 # The layers from the bottom up. A file may include its own layer and those below.
@@ -128,5 +130,18 @@ breach "the canvas sends more than these up" "$(awk '/enum class CanvasEvent/,/}
     src/DUV/quibraEngine/canvas.hpp | grep -E '^[[:space:]]+[A-Z]' |
     grep -vE '^[[:space:]]+(HideMoreTools|StartListening|StopListening),')"
 breach "the model keeps the run's pause" "$(grep -nE '\bisPaused\b' src/DUV/quibraEngine/model.hpp)"
+
+# No element is the friend of another, nor reaches into another's members by a pointer to them.
+grep -rnE '\bfriend\b' src/DUV/quibraEngine/elements --include='*.[ch]pp' | grep -v 'friend class Model;' &&
+    failed=1
+grep -rnE '\b(QuibraElement|Node|Vessel|Container|Pipe|Connector|Auxiliary|OperatorElement|Control)::\*' \
+    src/DUV/quibraEngine --include='*.[ch]pp' && failed=1
+
+# The model holds the flows once, and a pipe's link is the one place that changes them.
+grep -rnE '\bflows(\(\))?\.link[[:space:]]*\(' src tools --include='*.[ch]pp' |
+    grep -v '^src/DUV/quibraEngine/elements/pipe/pipeAttachment\.cpp:' && failed=1
+
+# A pipe finds the tanks that it reaches by their boxes, not by asking the liquid's world.
+grep -rnE '\bruntime\.physics\b' src/DUV/quibraEngine/elements --include='*.[ch]pp' && failed=1
 
 exit "${failed:-0}"

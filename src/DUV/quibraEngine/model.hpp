@@ -3,6 +3,7 @@
 
 #include "DUV/quibraEngine/document/modelDocument.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
+#include "DUV/quibraEngine/flows.hpp"
 
 #include <memory>
 #include <unordered_map>
@@ -44,6 +45,7 @@ public:
     void end();
 
     ModelSettings settings;
+    Flows flows;
     bool showPolarity = true;
     bool colorByPolarity = true;
     double timeCount = 0;

@@ -6,8 +6,7 @@
 
 namespace quibra {
 
-Body::Body(PhysicsWorld& world, BodyParams params)
-    : world_(world), id_(world.addBody(std::move(params))) {}
+Body::Body(PhysicsWorld& world, BodyParams params) : world_(world), id_(world.addBody(params)) {}
 
 Body::Body(Body&& other) noexcept : world_(std::exchange(other.world_, {})), id_(other.id_) {}
 
@@ -21,20 +20,6 @@ Body& Body::operator=(Body&& other) noexcept {
 Body::~Body() {
     if (world_)
         world_->removeBody(id_);
-}
-
-const BodyParams& Body::params() const {
-    return world_->bodies_.at(id_);
-}
-
-void Body::setSensor(bool isSensor) {
-    if (world_)
-        world_->setSensor(id_, isSensor);
-}
-
-void Body::onCollisionBegan(const Owner& owner, CollisionListener listener) {
-    if (world_)
-        world_->listeningBodies_[id_].began.connect(owner, std::move(listener));
 }
 
 } // namespace quibra

@@ -40,10 +40,8 @@ public:
     void pause() { paused_ = true; }
     bool isPaused() const { return paused_; }
 
-    // Moves the liquid on by one fixed step and reports collisions; does nothing while paused.
+    // Moves the liquid on by one fixed step; does nothing while paused.
     void step();
-    // Reports at once, also while paused, what the next step would.
-    void reportCollisions();
 
     int particleCount() const;
     // How many more particles may be created.
@@ -64,14 +62,8 @@ private:
     // Counts up and is never used twice, so a greater one means a newer body.
     using BodyId = std::uint64_t;
 
-    struct ListeningBody {
-        Signal<const BodyParams&> began;
-        BodyId checkedUpTo = 0;
-    };
-
     BodyId addBody(BodyParams params);
     void removeBody(BodyId id);
-    void setSensor(BodyId id, bool isSensor);
     void moveLiquid();
 
     WorkerPool workers_;
@@ -80,7 +72,6 @@ private:
     bool refused_ = false;
     BodyId newestBody_ = 0;
     std::map<BodyId, BodyParams> bodies_;
-    std::map<BodyId, ListeningBody> listeningBodies_;
     // The solid bodies; gathered when the liquid next needs them.
     std::optional<std::vector<Wall>> walls_;
     std::vector<ParticleSystem*> systems_;

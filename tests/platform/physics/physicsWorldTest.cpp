@@ -5,14 +5,6 @@
 namespace quibra::liquidScene {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
-struct Named : Scope {
-    explicit Named(std::string text) : name(std::move(text)) {}
-    std::string name;
-};
-
 TEST(PhysicsWorld, MovesNothingUntilStartedOrWhilePaused) {
     PhysicsWorld world;
     ParticleSystem liquid(world, {});
@@ -28,23 +20,19 @@ TEST(PhysicsWorld, MovesNothingUntilStartedOrWhilePaused) {
     EXPECT_NEAR(stepped(), 1, 1e-9);
 }
 
-TEST(PhysicsWorld, HoldsLiquidOnlyWithBodiesThatAreSolidAndStillThere) {
+TEST(PhysicsWorld, HoldsLiquidOnlyWithBodiesThatAreStillThere) {
     Scene scene;
-    const auto shelf = [&](double y, bool isSensor) {
-        return Body(scene.world, {{{0, y + 10}, {100, 20}}, isSensor});
-    };
+    const auto shelf = [&](double y) { return Body(scene.world, {{{0, y + 10}, {100, 20}}}); };
     const auto restingPlace = [&] {
         scene.run(30);
         return std::round(scene.liquid.queryBox(everywhere).at(0).y);
     };
-    const Body sensor = shelf(10, true);
-    Body first = shelf(50, false);
-    Body second = shelf(100, true);
-    const Body third = shelf(150, false);
+    Body first = shelf(50);
+    Body second = shelf(100);
+    const Body third = shelf(150);
     scene.liquid.create({});
     EXPECT_EQ(restingPlace(), 50);
-    first.setSensor(true);
-    second.setSensor(false);
+    first = {};
     EXPECT_EQ(restingPlace(), 100);
     second = {};
     EXPECT_EQ(restingPlace(), 150);
@@ -64,65 +52,26 @@ TEST(PhysicsWorld, BodiesOnTheVerySameSpotAreOneWall) {
     EXPECT_EQ(settled(3), settled(1));
 }
 
-class Collisions : public testing::Test {
-protected:
-    void addBody(std::string name, TurnedBox shape, int group = 0) {
-        elements.push_back(std::make_unique<Named>(std::move(name)));
-        bodies.emplace_back(scene.world,
-                            BodyParams{shape, false, group, Handle<Named>(*elements.back())});
+// A box meets another that it reaches by as little as their edges, also across a corner.
+TEST(TurnedBox, OverlapsWhatItReachesAlongEachOfTheirSides) {
+    struct Case {
+        const char* name;
+        TurnedBox other;
+        bool overlaps;
+    };
+    const TurnedBox box{{0, 0}, {100, 20}};
+    const std::vector<Case> cases{
+        {"wall", {{55, 0}, {20, 200}}, true},
+        {"edge to edge", {{60, 0}, {20, 200}}, true},
+        {"beside", {{61, 0}, {20, 200}}, false},
+        {"below", {{0, 21}, {20, 20}}, false},
+        {"bevel across the corner", {{-52, 12}, {60, 10}, 45}, true},
+        {"bevel past the corner", {{-58, 18}, {60, 10}, 45}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(box.overlaps(c.other), c.overlaps) << c.name;
+        EXPECT_EQ(c.other.overlaps(box), c.overlaps) << c.name;
     }
-    void placeSensor(Point centre) {
-        sensor = Body(scene.world, {{centre, {100, 20}}, true, -2});
-        sensor.onCollisionBegan(listening, [this](const BodyParams& other) {
-            reaction();
-            const Named* element = other.elementAs<Named>();
-            touched.push_back(element ? element->name : "nobody's");
-        });
-    }
-    std::vector<std::string> step() {
-        scene.run(1);
-        return std::exchange(touched, {});
-    }
-
-    Scene scene;
-    Scope listening;
-    std::vector<std::unique_ptr<Named>> elements;
-    std::vector<Body> bodies;
-    Body sensor;
-    std::function<void()> reaction = [] {};
-    std::vector<std::string> touched;
-};
-
-TEST_F(Collisions, BeginOnceForEachNewPairOutsideTheGroup) {
-    addBody("wall", {{55, 0}, {20, 200}});
-    addBody("same group", {{0, 0}, {20, 20}}, -2);
-    addBody("bevel across the corner", {{-52, 12}, {60, 10}, 45});
-    addBody("bevel past the corner", {{-58, 18}, {60, 10}, 45});
-    placeSensor({0, 0});
-    EXPECT_THAT(step(), ElementsAre("wall", "bevel across the corner"));
-    EXPECT_THAT(step(), IsEmpty());
-
-    addBody("late", {{0, 0}, {5, 5}}, -1);
-    elements.pop_back();
-    EXPECT_THAT(step(), ElementsAre("nobody's"));
-
-    placeSensor({80, 0});
-    EXPECT_THAT(step(), ElementsAre("wall"));
-    placeSensor({80, 0});
-    listening.reset();
-    EXPECT_THAT(step(), IsEmpty());
-}
-
-TEST_F(Collisions, MayDestroyEitherBody) {
-    addBody("one", {{0, 0}, {20, 20}});
-    addBody("two", {{10, 0}, {20, 20}});
-    placeSensor({0, 0});
-    reaction = [this] { sensor = {}; };
-    EXPECT_THAT(step(), ElementsAre("one"));
-
-    placeSensor({0, 0});
-    reaction = [this] { bodies.clear(); };
-    EXPECT_THAT(step(), ElementsAre("one"));
 }
 
 } // namespace

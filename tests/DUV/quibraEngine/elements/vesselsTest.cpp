@@ -181,6 +181,39 @@ TEST(Pipe, DroppedFromThePanelAcrossAWallItAttachesAsItDoesWhenDraggedThere) {
     }
 }
 
+// Undo and redo build the model again from its record.
+TEST(Pipe, ATanksPipesKeepTheOrderInWhichTheyAttachedInItsFile) {
+    auto app = editing({smallTank("t", 0), pipe("p").at(-0.3, -0.05), pipe("q").at(-0.3, 0.05),
+                        pipe("r").at(0.3, 0)});
+    dragBy(app, "q", {300, 0});
+    dragBy(app, "r", {-300, 0});
+    dragBy(app, "p", {300, 0});
+    // Edits are saved every ten seconds.
+    app.wait(10s);
+    EXPECT_THAT(savedFlows(app), ElementsAre("qp>t>r"));
+    app.engine().undo();
+    app.engine().redo();
+    app.wait(10s);
+    EXPECT_THAT(savedFlows(app), ElementsAre("qp>t>r"));
+    EXPECT_TRUE(isSound(app));
+}
+
+// Two tanks that overlap, and a pipe dropped across both of their left walls: the tank whose walls
+// were put up last, on opening the model or when it was last moved, takes the pipe.
+TEST(Pipe, DroppedAcrossTwoTanksOnOneSideItFillsTheOneMovedLast) {
+    for (const bool moveFirst : {false, true}) {
+        auto app = editing({smallTank("a", 0), smallTank("b", 0.03)});
+        if (moveFirst) {
+            const auto onA = [&app] { return app.onScreen(boxOf(app, "a").at({0.06, 0.5})); };
+            dragBy(app, onA(), {0, 30});
+            dragBy(app, onA(), {0, -30});
+        }
+        app.drop("pipeTool", app.onScreen(boxOf(app, "a").at({0.05, 0.5})));
+        EXPECT_EQ(endsOf(app, "pipe 1"), moveFirst ? ">a" : ">b");
+        EXPECT_TRUE(isSound(app));
+    }
+}
+
 TEST(Pipe, IsTakenHoldOfByATankThatComesToRestAcrossIt) {
     enum class Way { Dropped, Dragged, Resized };
     for (const Way way : {Way::Dropped, Way::Dragged, Way::Resized}) {

@@ -34,7 +34,7 @@ Container::Container(const ElementContext& context, const ElementRecord& record)
 
 ElementRecord Container::getElementData() const {
     ElementRecord record = Node::getElementData();
-    record.own = ContainerRecord{vessel(), hasLid_, titlesOf(inflows_), titlesOf(outflows_)};
+    record.own = ContainerRecord{vessel(), hasLid_, titlesOf(inflows()), titlesOf(outflows())};
     return record;
 }
 
@@ -46,6 +46,14 @@ Point Container::getConnectorPoint(double angle) const {
 
 Symbol Container::symbolForOperator() const {
     return symbolFrom("images/containerSymbol.png");
+}
+
+std::vector<Pipe*> Container::inflows() const {
+    return context().model.flows.pipesOf(*this, FlowEnd::Sink);
+}
+
+std::vector<Pipe*> Container::outflows() const {
+    return context().model.flows.pipesOf(*this, FlowEnd::Source);
 }
 
 std::vector<Node*> Container::upstream() const {
@@ -162,10 +170,11 @@ void Container::resized() {
 }
 
 void Container::unlink() {
-    while (!inflows_.empty())
-        inflows_.back()->setSink(nullptr);
-    while (!outflows_.empty())
-        outflows_.back()->setSource(nullptr);
+    // The last first, as each lets go.
+    const std::vector<Pipe*> in = inflows();
+    std::for_each(in.rbegin(), in.rend(), [](Pipe* pipe) { pipe->setSink(nullptr); });
+    const std::vector<Pipe*> out = outflows();
+    std::for_each(out.rbegin(), out.rend(), [](Pipe* pipe) { pipe->setSource(nullptr); });
     Node::unlink();
 }
 
@@ -176,8 +185,8 @@ void Container::end() {
 
 // The inflows, then the outflows. One that is both comes once.
 std::vector<Pipe*> Container::pipes() const {
-    std::vector<Pipe*> all = inflows_;
-    std::ranges::copy_if(outflows_, std::back_inserter(all),
+    std::vector<Pipe*> all = inflows();
+    std::ranges::copy_if(outflows(), std::back_inserter(all),
                          [this](const Pipe* pipe) { return pipe->sink() != this; });
     return all;
 }

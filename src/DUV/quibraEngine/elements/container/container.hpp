@@ -19,8 +19,8 @@ public:
     std::vector<Node*> upstream() const override;
 
     // The pipes whose sink, and those whose source, this is, in the order of their attachment.
-    const std::vector<Pipe*>& inflows() const { return inflows_; }
-    const std::vector<Pipe*>& outflows() const { return outflows_; }
+    std::vector<Pipe*> inflows() const;
+    std::vector<Pipe*> outflows() const;
 
     bool hasLid() const { return hasLid_.value_or(false); }
     void setHasLid(bool hasLid);
@@ -58,8 +58,6 @@ public:
     void emptyInflows();
 
 private:
-    friend class Pipe;
-
     double valueLabelGap() const override;
     std::string valueText() const override;
     void resized() override;
@@ -73,8 +71,6 @@ private:
     int particlesOnTheWay() const;
 
     std::optional<bool> hasLid_;
-    std::vector<Pipe*> inflows_;
-    std::vector<Pipe*> outflows_;
     TankFittings fittings_;
     TankLiquid liquid_;
     bool doCorrection_ = true;

@@ -68,7 +68,7 @@ void TankLiquid::makeFrame(const TankShape& shape) {
     removeFrame();
     PhysicsWorld& world = fluidInfra_.world();
     for (const TurnedBox& wall : shape.walls())
-        frame_.emplace_back(world, BodyParams{.shape = wall, .element = Handle(container_)});
+        frame_.emplace_back(world, BodyParams{.shape = wall});
     for (const TurnedBox& bevel : shape.bevels())
         frame_.emplace_back(world, BodyParams{.shape = bevel});
 }

@@ -17,8 +17,9 @@ public:
     TankLiquid(Container& container, FluidInfra& fluidInfra, Random& random);
 
     const TankShape& shape() const { return shape_; }
-    // The walls carry a handle to the container; the bevels don't.
     void makeFrame(const TankShape& shape);
+    // Greater for walls put up later.
+    std::uint64_t frameNumber() const { return frame_.empty() ? 0 : frame_.front().number(); }
     void removeFrame() { frame_.clear(); }
 
     // The liquid that a run starts with, strewn over the lower half, or higher where it would lie

@@ -1,5 +1,7 @@
 #include "DUV/quibraEngine/elements/pipe/docking.hpp"
 
+#include <algorithm>
+
 namespace quibra {
 namespace {
 
@@ -25,6 +27,14 @@ Point centreAgainst(const Box& tank, Point attachF, double pipeWidth, int away) 
 Point attachPointOf(const Box& tank, const Box& pipe, int away) {
     const Point offset = pipe.centre() - Point{away * reachOf(pipe.width()), 0} - tank.centre();
     return {offset.x / tank.width(), offset.y / tank.height()};
+}
+
+TurnedBox dockingReach(Point centre, Size pipe, double endThickness) {
+    return {centre, {std::max(pipe.width - 2 * endThickness, 0.0), pipe.height / 2}};
+}
+
+bool meetsWalls(const TurnedBox& reach, const std::vector<TurnedBox>& walls) {
+    return std::ranges::any_of(walls, [&](const TurnedBox& wall) { return reach.overlaps(wall); });
 }
 
 double spanningWidth(const Box& source, const Box& sink, int xDir) {

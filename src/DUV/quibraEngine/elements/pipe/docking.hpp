@@ -2,7 +2,9 @@
 // centre, in its widths and heights, so that it keeps its place when the container is resized.
 #pragma once
 
-#include "platform/core/geometry.hpp"
+#include "platform/physics/turnedBox.hpp"
+
+#include <vector>
 
 namespace quibra {
 
@@ -14,6 +16,12 @@ Point getPipeConnectionPoint(const Box& tank, const Box& pipe, double inset);
 // gives the attach point from which the first leaves a pipe where it is.
 Point centreAgainst(const Box& tank, Point attachF, double pipeWidth, int away);
 Point attachPointOf(const Box& tank, const Box& pipe, int away);
+
+// The part of a pipe that meets a tank's walls: its length less its two ends, which are
+// `endThickness` thick, and the middle half of its height.
+TurnedBox dockingReach(Point centre, Size pipe, double endThickness);
+// Whether that part overlaps any of a tank's walls.
+bool meetsWalls(const TurnedBox& reach, const std::vector<TurnedBox>& walls);
 
 // The width of a pipe that joins two tanks.
 double spanningWidth(const Box& source, const Box& sink, int xDir);

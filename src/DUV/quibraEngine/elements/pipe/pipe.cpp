@@ -3,6 +3,7 @@
 
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
+#include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/utils.hpp"
 #include "platform/core/numbers.hpp"
 
@@ -24,8 +25,8 @@ std::optional<Box> exteriorOf(Container* container) {
 
 Pipe::Pipe(const ElementContext& context, const ElementRecord& record)
     : Vessel(context, record, std::get<PipeRecord>(record.own).vessel, oneWayPicture),
-      source_{1, &Container::outflows_, std::get<PipeRecord>(record.own).sourceF},
-      sink_{-1, &Container::inflows_, std::get<PipeRecord>(record.own).sinkF},
+      source_{1, FlowEnd::Source, std::get<PipeRecord>(record.own).sourceF},
+      sink_{-1, FlowEnd::Sink, std::get<PipeRecord>(record.own).sinkF},
       liquid_(context.fluidInfra) {
     refreshPipeImage();
     addTitle();
@@ -49,6 +50,14 @@ Point Pipe::getConnectorPoint(double angle) const {
 
 Symbol Pipe::symbolForOperator() const {
     return symbolFrom("images/pipeSymbol.png");
+}
+
+Flows& Pipe::flows() const {
+    return context().model.flows;
+}
+
+Container* Pipe::containerAt(const End& end) const {
+    return flows().containerOf(*this, end.which);
 }
 
 void Pipe::setCanGoNegative(bool allowed) {

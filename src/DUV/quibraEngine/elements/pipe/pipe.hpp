@@ -5,6 +5,7 @@
 
 #include "DUV/quibraEngine/elements/pipe/pipeLiquid.hpp"
 #include "DUV/quibraEngine/elements/vessel.hpp"
+#include "DUV/quibraEngine/flows.hpp"
 #include "DUV/quibraEngine/rules/flowAccounting.hpp"
 
 namespace quibra {
@@ -21,9 +22,9 @@ public:
     void setCanGoNegative(bool allowed) override;
     void showHandles() override;
 
-    Container* source() const { return source_.container; }
-    Container* sink() const { return sink_.container; }
-    // These keep both sides of the link and move nothing. Null lets go.
+    Container* source() const { return containerAt(source_); }
+    Container* sink() const { return containerAt(sink_); }
+    // These change the model's flows and move nothing. Null lets go.
     void setSource(Container* container) { link(source_, container); }
     void setSink(Container* container) { link(sink_, container); }
 
@@ -58,10 +59,8 @@ private:
     struct End {
         // Which way the pipe leads from this end's container, as a multiple of its xDir.
         int away;
-        // The container's list in which the pipe stands while it holds this end.
-        std::vector<Pipe*> Container::*list;
+        FlowEnd which;
         std::optional<Point> attachF;
-        Container* container = nullptr;
     };
     enum class Direction { Still, Forward, Reverse };
     enum class Drag { Idle, Moving, Locked };
@@ -72,6 +71,8 @@ private:
     void unlink() override;
     void end() override;
 
+    Flows& flows() const;
+    Container* containerAt(const End& end) const;
     void refreshPipeImage();
     void link(End& end, Container* container);
     void letGo();

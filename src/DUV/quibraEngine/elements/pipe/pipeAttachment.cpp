@@ -2,9 +2,8 @@
 #include "DUV/quibraEngine/elements/container/container.hpp"
 #include "DUV/quibraEngine/elements/pipe/docking.hpp"
 #include "DUV/quibraEngine/elements/pipe/pipe.hpp"
-#include "DUV/quibraEngine/fluidInfra.hpp"
+#include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/utils.hpp"
-#include "platform/physics/physicsWorld.hpp"
 
 namespace quibra {
 namespace {
@@ -63,7 +62,7 @@ void Pipe::meetRestingContainer(Container& container) {
     if (source() == &container || sink() == &container || !holds(touchedContainers(), &container))
         return;
     const Point attachF = attachPointOn(container);
-    if ((attachF.x * node().xDir > 0 ? source_ : sink_).container)
+    if (containerAt(attachF.x * node().xDir > 0 ? source_ : sink_))
         return;
     connectToContainer(container, attachF);
     highlightFeedbackLoops(container);
@@ -86,7 +85,7 @@ void Pipe::follow(const Container& container) {
 void Pipe::resized() {
     if (widthLocked()) {
         for (End* end : {&source_, &sink_}) {
-            end->attachF->y = attachPointOn(*end->container).y;
+            end->attachF->y = attachPointOn(*containerAt(*end)).y;
             placeAgainst(*end);
         }
     } else if (Container* held = source() ? source() : sink()) {
@@ -98,16 +97,11 @@ void Pipe::resized() {
 }
 
 void Pipe::link(End& end, Container* container) {
-    if (end.container == container)
+    if (containerAt(end) == container)
         return;
-    if (end.container)
-        std::erase(end.container->*end.list, this);
-    end.container = container;
-    if (container) {
-        (container->*end.list).push_back(this);
-        if (!end.attachF)
-            end.attachF = attachPointOf(container->box(), box(), end.away * node().xDir);
-    }
+    flows().link(*this, end.which, container);
+    if (container && !end.attachF)
+        end.attachF = attachPointOf(container->box(), box(), end.away * node().xDir);
     makeFrame();
 }
 
@@ -116,19 +110,19 @@ void Pipe::letGo() {
     setSink(nullptr);
 }
 
-// Those that it doesn't hold yet. The sensor is asked at once, not at the next step of the physics,
-// so that an attach belongs to the very move that caused it, and to that gesture's undo snapshot.
+// Those that it doesn't hold yet, in the order in which their walls were put up, so that of two on
+// the same side the newer takes the end. They are asked at once, so that an attach belongs to the
+// very move that caused it, and to that gesture's undo snapshot.
 std::vector<Container*> Pipe::touchedContainers() const {
-    PhysicsWorld& world = context().fluidInfra.world();
-    const Size reach{std::max(size().width - 2 * endThickness(), 0.0), size().height / 2};
-    Body collisionSensor(world, {.shape = {position(), reach}, .isSensor = true});
+    const TurnedBox reach = dockingReach(position(), size(), endThickness());
     std::vector<Container*> touched;
-    collisionSensor.onCollisionBegan(*this, [&](const BodyParams& other) {
-        auto* container = other.elementAs<Container>();
-        if (container && container != source() && container != sink() && !holds(touched, container))
+    for (Container* container : context().model.all<Container>()) {
+        if (container != source() && container != sink() &&
+            meetsWalls(reach, container->liquid().shape().walls()))
             touched.push_back(container);
-    });
-    world.reportCollisions();
+    }
+    std::ranges::sort(touched, {},
+                      [](Container* container) { return container->liquid().frameNumber(); });
     return touched;
 }
 
@@ -147,7 +141,7 @@ void Pipe::attachTo(const std::vector<Container*>& containers) {
 // it.
 void Pipe::connectToContainer(Container& container, Point attachF) {
     End& end = attachF.x * node().xDir > 0 ? source_ : sink_;
-    if (otherEnd(end).container == &container)
+    if (containerAt(otherEnd(end)) == &container)
         link(otherEnd(end), nullptr);
     end.attachF = attachF;
     link(end, &container);
@@ -157,12 +151,14 @@ void Pipe::connectToContainer(Container& container, Point attachF) {
 
 void Pipe::placeAgainst(End& end) {
     End& other = otherEnd(end);
-    const bool joinsTwo = other.container && other.container != end.container;
+    Container* const held = containerAt(end);
+    Container* const across = containerAt(other);
+    const bool joinsTwo = across && across != held;
     if (joinsTwo)
         setSize({spanningWidth(source()->box(), sink()->box(), node().xDir), size().height});
-    moveTo(centreAgainst(end.container->box(), *end.attachF, size().width, end.away * node().xDir));
+    moveTo(centreAgainst(held->box(), *end.attachF, size().width, end.away * node().xDir));
     if (joinsTwo)
-        other.attachF = attachPointOn(*other.container);
+        other.attachF = attachPointOn(*across);
     makeFrame();
 }
 
