@@ -1,8 +1,11 @@
 // Whole drawn frames of a run, with the graph panel open. Each sample must stay under 8 ms at the
 // 99th percentile, and 50,000 particles within the 16.7 ms of a frame on 8 threads, no count being
 // slower with more threads. Memory must stay under 200 MB, and not grow over 50 restarts. The
-// frames in which the panel opens are told apart.
+// frame that pours the liquid, the few after it and those in which the panel opens are told apart.
 //
+// The table of particles by threads, with each count's median and p99 as shares of its own on one
+// thread:
+//     quibra-benchmarks --benchmark_filter=runParticles --benchmark_counters_tabular=true
 // The machine's other work slows the threads unevenly, so compare thread counts measured in one
 // sitting, as --benchmark_enable_random_interleaving=true and a few repetitions give.
 #include "DUV/quibraEngine/graphs/graphManager.hpp"
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 
 namespace quibra {
 namespace {
@@ -57,40 +61,60 @@ double peakMegabytes() {
     return kilobytes / 1e3;
 }
 
+using WallClock = std::chrono::steady_clock;
+
 // In real time, since the liquid's threads work at once. The machine's other programs disturb it.
-FrameTimes drawWhile(ModelDriver& app, const std::function<bool()>& condition) {
-    using WallClock = std::chrono::steady_clock;
+double drawnFrame(ModelDriver& app, const std::function<void()>& frame) {
+    const auto start = WallClock::now();
+    frame();
+    app.render();
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+FrameTimes drawFrames(ModelDriver& app, std::size_t count) {
     FrameTimes times;
-    while (condition()) {
-        const auto start = WallClock::now();
-        app.frame();
-        app.render();
-        times.add(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
-    }
+    while (times.count() < count)
+        times.add(drawnFrame(app, [&] { app.frame(); }));
     return times;
 }
 
 FrameTimes drawUntilAtRest(ModelDriver& app) {
-    return drawWhile(app,
-                     [&] { return !app.simulation().isAtRest() && app.host().alerts.empty(); });
+    FrameTimes times;
+    while (!app.simulation().isAtRest() && app.host().alerts.empty())
+        times.add(drawnFrame(app, [&] { app.frame(); }));
+    return times;
 }
 
-// The panel slides in while the run waits to begin, and the view fits itself into the room beside
-// it, so that every element is drawn anew at a new scale in each of these frames.
-FrameTimes openGraphs(ModelDriver& app) {
-    app.tap("play");
-    app.render();
+struct Start {
+    // The frame in which play is tapped pours the tanks' liquid; then come a few more.
+    double pour = 0;
+    FrameTimes afterPour;
+    // From the frame in which the finger leaves the panel's button to the end of its slide.
+    FrameTimes opening;
+};
+
+// The panel slides in while the run goes on, and the view fits itself into the room beside it, so
+// that every element is drawn anew at a new scale in each of these frames.
+Start startWithGraphs(ModelDriver& app) {
+    constexpr std::size_t framesAfterPour = 5;
+    Start start;
+    app.press(app.centreOf("play"));
+    start.pour = drawnFrame(app, [&] { app.release(); });
+    start.afterPour = drawFrames(app, framesAfterPour);
     app.press(app.centreOf("graph"));
-    app.release();
+    app.render();
+    start.opening.add(drawnFrame(app, [&] { app.release(); }));
     const Duration open = app.runtime().clock.elapsed() + GraphManager::slideTime;
-    return drawWhile(app, [&] { return app.runtime().clock.elapsed() < open; });
+    while (app.runtime().clock.elapsed() < open)
+        start.opening.add(drawnFrame(app, [&] { app.frame(); }));
+    return start;
 }
 
 void measureRun(benchmark::State& state, const std::string& model,
                 int threads = WorkerPool::machineThreads()) {
     ModelDriver app(model, {.rig = {.threads = threads}});
     peakMegabytes();
-    const FrameTimes opening = openGraphs(app);
+    const Start start = startWithGraphs(app);
     FrameTimes times;
     for ([[maybe_unused]] auto run : state)
         times = drawUntilAtRest(app);
@@ -102,7 +126,10 @@ void measureRun(benchmark::State& state, const std::string& model,
     state.counters["medianMs"] = times.median();
     state.counters["p99Ms"] = times.p99();
     state.counters["maxMs"] = times.max();
-    state.counters["openingMaxMs"] = opening.max();
+    state.counters["pourMs"] = start.pour;
+    state.counters["afterPourMaxMs"] = start.afterPour.max();
+    state.counters["openingMedianMs"] = start.opening.median();
+    state.counters["openingMaxMs"] = start.opening.max();
     state.counters["MB"] = residentMegabytes();
     state.counters["peakMB"] = peakMegabytes();
 }
@@ -112,13 +139,22 @@ void runSample(benchmark::State& state, const char* name) {
 }
 
 void runParticles(benchmark::State& state) {
-    measureRun(state, manyParticles(static_cast<int>(state.range(0))),
-               static_cast<int>(state.range(1)));
+    const auto particles = static_cast<int>(state.range(0));
+    const auto threads = static_cast<int>(state.range(1));
+    measureRun(state, manyParticles(particles), threads);
+    // The last measure on one thread of each count, in this sitting.
+    static std::map<int, std::pair<double, double>> oneThread;
+    if (threads == 1)
+        oneThread[particles] = {state.counters["medianMs"], state.counters["p99Ms"]};
+    if (const auto found = oneThread.find(particles); found != oneThread.end()) {
+        state.counters["medianShare"] = state.counters["medianMs"] / found->second.first;
+        state.counters["p99Share"] = state.counters["p99Ms"] / found->second.second;
+    }
 }
 
 void runRestarts(benchmark::State& state) {
     ModelDriver app(sample("Rabbit population"));
-    openGraphs(app);
+    startWithGraphs(app);
     drawUntilAtRest(app);
     const double afterFirstRun = residentMegabytes();
     for ([[maybe_unused]] auto restart : state) {

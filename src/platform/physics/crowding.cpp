@@ -37,8 +37,8 @@ void Crowding::forget(std::size_t begin, std::size_t end) {
 
 void Crowding::measure(std::span<const Shift> shifts, std::span<const Links> links,
                        Contacts contacts, const Bands& bands, WorkerPool& workers) {
-    closenesses_.resize(links.size());
-    wallClosenesses_.resize(contacts.size());
+    resizeScratch(closenesses_, links.size());
+    resizeScratch(wallClosenesses_, contacts.size());
     bands.inTwoRounds(workers, [&](std::size_t band) {
         const auto bandLinks = Bands::part(links, bands.links, band);
         const auto bandClosenesses = Bands::part(std::span(closenesses_), bands.links, band);

@@ -4,6 +4,7 @@
 
 #include "platform/physics/bands.hpp"
 #include "platform/physics/links.hpp"
+#include "platform/physics/scratch.hpp"
 #include "platform/physics/wallContacts.hpp"
 
 namespace quibra {
@@ -46,8 +47,8 @@ private:
     double reach_;
     float spring_;
 
-    std::vector<Closeness> closenesses_; // by link
-    std::vector<float> wallClosenesses_; // by contact
+    Scratch<Closeness> closenesses_; // by link
+    Scratch<float> wallClosenesses_; // by contact
 
     std::vector<float> excesses_;
 };

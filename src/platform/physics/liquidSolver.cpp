@@ -91,6 +91,9 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool
     // Enough for a few bands to every thread at 50,000 particles, and few enough that a band's
     // links and their closenesses stay in a core's own cache.
     constexpr std::size_t particlesPerBand = 1024;
+    // A settled liquid has about 6.6 pairs to a particle, and one just poured 8.4. With room for
+    // more, a band's list seldom grows by doubling as it is found, which would clear and copy it.
+    constexpr std::size_t pairsPerParticle = 10;
     bands_.particles = grid.bandStarts(particlesPerBand);
     const std::size_t count = bands_.count();
     pairsOfBands_.resize(count);
@@ -104,7 +107,12 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool
     workers.forEach(count, [&](std::size_t band) {
         const std::size_t begin = bands_.particles[band];
         const std::size_t end = bands_.particles[band + 1];
-        found[band] = grid.findPairs(begin, end, pairsOfBands_[band]);
+        std::vector<ParticlePair>& pairs = pairsOfBands_[band];
+        if (const std::size_t room = (end - begin) * pairsPerParticle; pairs.size() < room) {
+            pairs.clear();
+            pairs.resize(room);
+        }
+        found[band] = grid.findPairs(begin, end, pairs);
         takeOff(grid.particles(), begin, end, fall);
     });
     bands_.links.assign(1, 0);
@@ -113,7 +121,7 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool
         bands_.links.push_back(bands_.links.back() + rowsOfLinks(found[band]));
         bands_.contacts.push_back(contacts_.firstOf(bands_.particles[band + 1]));
     }
-    links_.resize(bands_.links.back());
+    resizeScratch(links_, bands_.links.back());
     workers.forEach(count, [&](std::size_t band) {
         const auto spare = static_cast<std::uint32_t>(bands_.particles[band]);
         layOutLinks(grid.particles(), std::span(pairsOfBands_[band]).first(found[band]), spare,

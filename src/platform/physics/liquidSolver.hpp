@@ -43,7 +43,7 @@ private:
     WallContacts contacts_;
     Bands bands_;
     std::vector<std::vector<ParticlePair>> pairsOfBands_;
-    std::vector<Links> links_;
+    Scratch<Links> links_;
     std::size_t mixingTurn_ = 0;
 
     // By particle, from where it began the step: where it is, where it would fly to in this

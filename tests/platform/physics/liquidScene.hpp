@@ -49,10 +49,7 @@ struct Tank {
         scene.addWall(box.at({0.5, 0.98}) - Point{0, r}, anchors::top, {size.width, thickness});
         scene.addWall(box.at({0.01, 0.5}) + Point{r, 0}, anchors::right, {thickness, size.height});
         scene.addWall(box.at({0.99, 0.5}) - Point{r, 0}, anchors::left, {thickness, size.height});
-        const Size bevel{0.12 * size.width, thickness};
-        const double in = bevel.width / 3;
-        scene.addWall({box.left + in, box.bottom - in}, anchors::centre, bevel, 45);
-        scene.addWall({box.right - in, box.bottom - in}, anchors::centre, bevel, -45);
+        addBevels();
     }
 
     void addLid() const {
@@ -87,6 +84,33 @@ struct Tank {
     Box box;
 
 private:
+    // The floor's corners are cut as a tank's picture cuts them, in shares of its width and height
+    // from its top left, and the bevels lie a particle radius inside the cut, as the sides and the
+    // floor lie inside the glass. Each reaches a radius into the side and into the floor.
+    void addBevels() {
+        constexpr Point cutOnTheSide{4.5 / 358, 229.0 / 256};
+        constexpr Point cutOnTheFloor{27.0 / 358, 251.5 / 256};
+        const double r = scene.liquid.radius();
+        const Point centre = box.centre();
+        const double floorFace = box.at({0.5, 0.98}).y - r;
+        for (const double xDir : {1.0, -1.0}) {
+            const auto inCorner = [&](Point share) {
+                return Point{centre.x + xDir * (share.x - 0.5) * box.width(),
+                             centre.y + (share.y - 0.5) * box.height()};
+            };
+            const Point onTheSide = inCorner(cutOnTheSide);
+            const Point cut = inCorner(cutOnTheFloor) - onTheSide;
+            const Point along = cut / length(cut);
+            const Point inward = Point{-along.y, along.x} * (xDir > 0 ? 1 : -1);
+            const Point face = onTheSide + inward * r;
+            const double sideFace = box.at({xDir > 0 ? 0.01 : 0.99, 0}).x + xDir * r;
+            const Point top = face + along * ((sideFace - face.x) / along.x);
+            const Point foot = face + along * ((floorFace - face.y) / along.y);
+            scene.addWall((top + foot) / 2 - inward * (thickness / 2), anchors::centre,
+                          {length(foot - top) + 2 * r, thickness},
+                          toDegrees(std::atan2(along.y, along.x)));
+        }
+    }
     void fill(int count, Box shares, Color color) const {
         scene.liquid.createMany(count, [&] {
             const Point share = shares.at({scene.random.unit(), scene.random.unit()});
