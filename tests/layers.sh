@@ -4,6 +4,7 @@
 # The compiler can't tell, since all layers share include roots.
 cd "$(dirname "$0")/.." || exit 1
 
+status=0
 find src tests tools benchmarks -name '*.[ch]pp' -print0 | sort -z | xargs -0 awk '
 # The layers from the bottom up. A file may include its own layer and those below.
 BEGIN {
@@ -84,4 +85,17 @@ FNR == 1 {
 }
 
 END { exit failed }
-'
+' || status=1
+
+# Nothing of the desktop lies outside its host, so that another platform builds the rest without it.
+desktopOnly='#[[:space:]]*include[[:space:]]*<(dlfcn|execinfo|link|elf)\.h>|__cxa_throw|/proc/self|\bElfW\b|\bdladdr|\bdlsym\b'
+if grep -rnE "$desktopOnly" src --include='*.[ch]pp' | grep -v '^src/platform/host/desktop/'; then
+    echo "only the desktop host may do the above"
+    status=1
+fi
+if ! grep -qE '^quibra_layer\(quibra-platform platform EXCEPT host/desktop ' src/CMakeLists.txt; then
+    echo "src/CMakeLists.txt: the platform's library must leave out host/desktop"
+    status=1
+fi
+
+exit $status

@@ -5,8 +5,8 @@
 namespace quibra {
 
 Runtime::Runtime(Host& device, const Clock& time, Size screen, std::uint64_t seed, int threads)
-    : host(device), clock(time), random(seed), physics(threads), stage(screen, graveyard),
-      input(stage, guard), timers(guard), transitions(guard) {
+    : host(device), clock(time), random(seed), guard(device.throwTracer()), physics(threads),
+      stage(screen, graveyard), input(stage, guard), timers(guard), transitions(guard) {
     timers.beginFrame(clock.elapsed());
     transitions.beginFrame(clock.elapsed());
 }
