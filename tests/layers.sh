@@ -98,4 +98,11 @@ if ! grep -qE '^quibra_layer\(quibra-platform platform EXCEPT host/desktop ' src
     status=1
 fi
 
+# Qt paints only through the painter, which clears the vector registers when Qt's fills return.
+if grep -rnE '\basm\b|__builtin_cpu_supports|\bQPainter[[:space:]]+[a-z][A-Za-z]*[[:space:]]*[({]' src \
+    --include='*.[ch]pp' | grep -v '^src/platform/display/painter\.cpp:'; then
+    echo "only the painter paints with Qt and clears the vector registers"
+    status=1
+fi
+
 exit $status

@@ -1,7 +1,5 @@
 #include "platform/runtime.hpp"
 
-#include "platform/core/vectorRegisters.hpp"
-
 namespace quibra {
 
 Runtime::Runtime(Host& device, const Clock& time, Size screen, std::uint64_t seed, int threads)
@@ -18,7 +16,6 @@ Runtime::~Runtime() {
 }
 
 void Runtime::frame() {
-    clearVectorRegisters();
     const Duration now = clock.elapsed();
     timers.beginFrame(now);
     transitions.beginFrame(now);
