@@ -105,4 +105,13 @@ if grep -rnE '\basm\b|__builtin_cpu_supports|\bQPainter[[:space:]]+[a-z][A-Za-z]
     status=1
 fi
 
+# Display objects hold plain listeners, and a file that declares a Signal includes it itself, so
+# that a change to signals rebuilds only what uses them.
+if grep -n 'platform/core/signal\.hpp' src/platform/display/displayObject.hpp ||
+    grep -rlE '\bSignal<' src tools tests benchmarks --include='*.[ch]pp' |
+    grep -v '^src/platform/core/signal\.hpp$' | xargs grep -L '"platform/core/signal\.hpp"' | grep .; then
+    echo "a file that declares a Signal includes platform/core/signal.hpp; displayObject.hpp does not"
+    status=1
+fi
+
 exit $status
