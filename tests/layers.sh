@@ -88,7 +88,8 @@ END { exit failed }
 ' || status=1
 
 # Nothing of the desktop lies outside its host, so that another platform builds the rest without it.
-desktopOnly='#[[:space:]]*include[[:space:]]*<(dlfcn|execinfo|link|elf)\.h>|__cxa_throw|/proc/self|\bElfW\b|\bdladdr|\bdlsym\b'
+desktopOnly='#[[:space:]]*include[[:space:]]*<(dlfcn|execinfo|link|elf)\.h>'
+desktopOnly+='|__cxa_throw|/proc/self|\bElfW\b|\bdladdr|\bdlsym\b'
 if grep -rnE "$desktopOnly" src --include='*.[ch]pp' | grep -v '^src/platform/host/desktop/'; then
     echo "only the desktop host may do the above"
     status=1
@@ -99,8 +100,8 @@ if ! grep -qE '^quibra_layer\(quibra-platform platform EXCEPT host/desktop ' src
 fi
 
 # Qt paints only through the painter, which clears the vector registers when Qt's fills return.
-if grep -rnE '\basm\b|__builtin_cpu_supports|\bQPainter[[:space:]]+[a-z][A-Za-z]*[[:space:]]*[({]' src \
-    --include='*.[ch]pp' | grep -v '^src/platform/display/painter\.cpp:'; then
+qtPainting='\basm\b|__builtin_cpu_supports|\bQPainter[[:space:]]+[a-z][A-Za-z]*[[:space:]]*[({]'
+if grep -rnE "$qtPainting" src --include='*.[ch]pp' | grep -v '^src/platform/display/painter\.cpp:'; then
     echo "only the painter paints with Qt and clears the vector registers"
     status=1
 fi
@@ -109,8 +110,9 @@ fi
 # that a change to signals rebuilds only what uses them.
 if grep -n 'platform/core/signal\.hpp' src/platform/display/displayObject.hpp ||
     grep -rlE '\bSignal<' src tools tests benchmarks --include='*.[ch]pp' |
-    grep -v '^src/platform/core/signal\.hpp$' | xargs grep -L '"platform/core/signal\.hpp"' | grep .; then
-    echo "a file that declares a Signal includes platform/core/signal.hpp; displayObject.hpp does not"
+    grep -v '^src/platform/core/signal\.hpp$' | xargs grep -L '"platform/core/signal\.hpp"' |
+    grep .; then
+    echo "a file that declares a Signal includes signal.hpp itself; displayObject.hpp does not"
     status=1
 fi
 
