@@ -144,4 +144,33 @@ grep -rnE '\bflows(\(\))?\.link[[:space:]]*\(' src tools --include='*.[ch]pp' |
 # A pipe finds the tanks that it reaches by their boxes, not by asking the liquid's world.
 grep -rnE '\bruntime\.physics\b' src/DUV/quibraEngine/elements --include='*.[ch]pp' && failed=1
 
+# Nothing of the desktop lies outside its host, so that another platform builds the rest without it.
+desktopOnly='#[[:space:]]*include[[:space:]]*<(dlfcn|execinfo|link|elf)\.h>'
+desktopOnly+='|__cxa_throw|/proc/self|\bElfW\b|\bdladdr|\bdlsym\b'
+if grep -rnE "$desktopOnly" src --include='*.[ch]pp' | grep -v '^src/platform/host/desktop/'; then
+    echo "only the desktop host may do the above"
+    failed=1
+fi
+if ! grep -qE '^quibra_layer\(quibra-platform platform EXCEPT host/desktop ' src/CMakeLists.txt; then
+    echo "src/CMakeLists.txt: the platform's library must leave out host/desktop"
+    failed=1
+fi
+
+# Qt paints only through the painter, which clears the vector registers when Qt's fills return.
+qtPainting='\basm\b|__builtin_cpu_supports|\bQPainter[[:space:]]+[a-z][A-Za-z]*[[:space:]]*[({]'
+if grep -rnE "$qtPainting" src --include='*.[ch]pp' | grep -v '^src/platform/display/painter\.cpp:'; then
+    echo "only the painter paints with Qt and clears the vector registers"
+    failed=1
+fi
+
+# Display objects hold plain listeners, and a file that declares a Signal includes it itself, so
+# that a change to signals rebuilds only what uses them.
+if grep -n 'platform/core/signal\.hpp' src/platform/display/displayObject.hpp ||
+    grep -rlE '\bSignal<' src tools tests benchmarks --include='*.[ch]pp' |
+    grep -v '^src/platform/core/signal\.hpp$' | xargs grep -L '"platform/core/signal\.hpp"' |
+    grep .; then
+    echo "a file that declares a Signal includes signal.hpp itself; displayObject.hpp does not"
+    failed=1
+fi
+
 exit "${failed:-0}"

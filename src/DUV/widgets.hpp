@@ -2,6 +2,7 @@
 // its signal for what the user does but not for setValue.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/shapes.hpp"
 

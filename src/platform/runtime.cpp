@@ -1,12 +1,10 @@
 #include "platform/runtime.hpp"
 
-#include "platform/core/vectorRegisters.hpp"
-
 namespace quibra {
 
 Runtime::Runtime(Host& device, const Clock& time, Size screen, std::uint64_t seed, int threads)
-    : host(device), clock(time), random(seed), physics(threads), stage(screen, graveyard),
-      input(stage, guard), timers(guard), transitions(guard) {
+    : host(device), clock(time), random(seed), guard(device.throwTracer()), physics(threads),
+      stage(screen, graveyard), input(stage, guard), timers(guard), transitions(guard) {
     timers.beginFrame(clock.elapsed());
     transitions.beginFrame(clock.elapsed());
 }
@@ -18,7 +16,6 @@ Runtime::~Runtime() {
 }
 
 void Runtime::frame() {
-    clearVectorRegisters();
     const Duration now = clock.elapsed();
     timers.beginFrame(now);
     transitions.beginFrame(now);

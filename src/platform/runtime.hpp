@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/random.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/host/host.hpp"
 #include "platform/input/input.hpp"

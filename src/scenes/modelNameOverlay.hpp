@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modules/modelManager.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/scene/sceneManager.hpp"
 #include "scenes/modelLibrary/nameCard.hpp"
 #include "scenes/slidingCard.hpp"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/signal.hpp"
+#include "platform/host/desktop/elfThrowTracer.hpp"
 #include "platform/host/host.hpp"
 
 #include <deque>
@@ -106,6 +107,9 @@ public:
     bool canRequestPermission() const override { return hasPermissionDialog; }
     void requestPermission(const PermissionRequest& request, Reply<> reply) override;
 
+    // The tests run on the desktop, and their reports name the calls as the app's do.
+    const ThrowTracer* throwTracer() const override { return &tracer_; }
+
 private:
     SystemInfo system_;
     Path dataFolder_;
@@ -114,6 +118,7 @@ private:
     std::deque<Reply<std::optional<int>>> openPosts_;
     std::deque<Reply<bool>> openShares_;
     std::deque<std::pair<std::string, Reply<>>> openPermissions_;
+    ElfThrowTracer tracer_;
 };
 
 } // namespace quibra

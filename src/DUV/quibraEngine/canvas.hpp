@@ -8,6 +8,7 @@
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
 #include "DUV/quibraEngine/utils.hpp"
+#include "platform/core/signal.hpp"
 
 namespace quibra {
 

@@ -6,6 +6,7 @@
 #include "DUV/quibraEngine/model.hpp"
 #include "modules/fileCompatibilityModule.hpp"
 #include "modules/undoManager.hpp"
+#include "platform/core/signal.hpp"
 
 namespace quibra {
 

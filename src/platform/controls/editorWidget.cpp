@@ -133,7 +133,7 @@ void EditorWidget::draw(Painter& painter, const quibra::Box& part, Color color) 
     }
     painter.save();
     painter.scale(pointsPerPixel_, pointsPerPixel_);
-    document()->documentLayout()->draw(&painter, context);
+    painter.paintWithQt([&](QPainter& qt) { document()->documentLayout()->draw(&qt, context); });
     painter.restore();
 }
 

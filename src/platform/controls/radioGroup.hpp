@@ -1,6 +1,7 @@
 // Radio buttons of which at most one is on.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/duration.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/shapes.hpp"
 

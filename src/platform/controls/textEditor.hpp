@@ -2,6 +2,7 @@
 // clips and hides like any other display object.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/text.hpp"
 
 #include <memory>

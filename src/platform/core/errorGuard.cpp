@@ -1,6 +1,6 @@
 #include "platform/core/errorGuard.hpp"
 
-#include "platform/core/stackTrace.hpp"
+#include "platform/core/throwTracer.hpp"
 
 #include <cxxabi.h>
 
@@ -25,10 +25,17 @@ void ErrorGuard::reportCurrentException() noexcept {
     if (isReporting_)
         return;
     isReporting_ = true;
-    run([this] {
-        emit(unhandledError, UnhandledError{currentMessage(), stackTraceOfLastThrow()});
-    });
+    run([this] { emit(unhandledError, UnhandledError{currentMessage(), stackTrace()}); });
     isReporting_ = false;
+}
+
+std::string ErrorGuard::stackTrace() const {
+    std::string trace = "stack traceback:";
+    if (tracer_) {
+        for (const std::string& call : tracer_->callsOfLastThrow())
+            trace += "\n\t" + call;
+    }
+    return trace;
 }
 
 } // namespace quibra

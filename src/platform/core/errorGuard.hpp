@@ -8,6 +8,8 @@
 
 namespace quibra {
 
+class ThrowTracer;
+
 struct UnhandledError {
     std::string message;
     std::string stackTrace;
@@ -15,6 +17,9 @@ struct UnhandledError {
 
 class ErrorGuard {
 public:
+    // Without a tracer, the stack trace of an error names no calls.
+    explicit ErrorGuard(const ThrowTracer* tracer = nullptr) : tracer_(tracer) {}
+
     template <class Callback>
     void run(Callback&& callback) noexcept {
         try {
@@ -38,7 +43,9 @@ public:
 
 private:
     void reportCurrentException() noexcept;
+    std::string stackTrace() const;
 
+    const ThrowTracer* tracer_;
     int errorCount_ = 0;
     bool isReporting_ = false;
 };

@@ -1,6 +1,5 @@
 #include "platform/display/displayObject.hpp"
 
-#include "platform/core/vectorRegisters.hpp"
 #include "platform/display/renderCaches.hpp"
 #include "platform/display/stage.hpp"
 
@@ -170,7 +169,6 @@ void DisplayObject::paint(Painter& painter, const Transform& parentToDevice,
                           double parentOpacity) const {
     if (!isLit())
         return;
-    clearVectorRegisters();
     const Box ink = parentToDevice.map(inkInParent()).widened(inkMargin, inkMargin);
     if (!ink.intersects(toBox(painter.visibleArea())) || !isFinite(ink))
         return;

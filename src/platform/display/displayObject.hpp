@@ -3,7 +3,7 @@
 
 #include "platform/core/events.hpp"
 #include "platform/core/geometry.hpp"
-#include "platform/core/signal.hpp"
+#include "platform/core/listeners.hpp"
 #include "platform/display/transform.hpp"
 
 #include <memory>

@@ -16,34 +16,75 @@ QRect between(double left, double top, double right, double bottom) {
     return {QPoint(toPixel(left), toPixel(top)), QPoint(toPixel(right) - 1, toPixel(bottom) - 1)};
 }
 
+// Costs next to nothing.
+void clearVectorRegisters() {
+#if defined(__x86_64__) && !defined(__AVX__)
+    if (__builtin_cpu_supports("avx"))
+        asm volatile("vzeroupper");
+#endif
+}
+
 } // namespace
 
 Painter::Painter(Bitmap& target)
-    : target_(target), image_(imageOver(target)), visibleArea_(image_.rect()) {
-    begin(&image_);
+    : target_(target), image_(imageOver(target)), qt_(&image_), visibleArea_(image_.rect()) {
     // Images are never scaled, and only without smoothing does Qt copy their pixels directly.
-    setRenderHints(Antialiasing | TextAntialiasing);
+    qt_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 }
 
-Painter::~Painter() {
-    end();
+void Painter::paintOn(QPaintDevice& device, const std::function<void(QPainter&)>& paint) {
+    {
+        QPainter qt(&device);
+        paint(qt);
+    }
+    clearVectorRegisters();
 }
 
 Transform Painter::toDevice() const {
-    const QTransform& world = worldTransform();
+    const QTransform& world = qt_.worldTransform();
     return {{world.m11(), world.m12()}, {world.m21(), world.m22()}, {world.dx(), world.dy()}};
 }
 
 void Painter::setToDevice(const Transform& transform) {
-    setWorldTransform(toQt(transform));
+    qt_.setWorldTransform(toQt(transform));
 }
 
 void Painter::setVisibleArea(const QRect& area) {
     visibleArea_ = area;
-    const QTransform world = worldTransform();
-    setWorldTransform({});
-    setClipRect(area);
-    setWorldTransform(world);
+    const QTransform world = qt_.worldTransform();
+    qt_.setWorldTransform({});
+    qt_.setClipRect(area);
+    qt_.setWorldTransform(world);
+}
+
+void Painter::fill(Color color) {
+    imageOver(target_).fill(toQt(color));
+    clearVectorRegisters();
+}
+
+void Painter::fillRect(const QRectF& area, const QColor& color) {
+    qt_.fillRect(area, color);
+    clearVectorRegisters();
+}
+
+void Painter::fillRect(const QRectF& area, const QBrush& brush) {
+    qt_.fillRect(area, brush);
+    clearVectorRegisters();
+}
+
+void Painter::drawRoundedRect(const QRectF& area, double xRadius, double yRadius) {
+    qt_.drawRoundedRect(area, xRadius, yRadius);
+    clearVectorRegisters();
+}
+
+void Painter::drawImage(const QPointF& corner, const QImage& image) {
+    qt_.drawImage(corner, image);
+    clearVectorRegisters();
+}
+
+void Painter::paintWithQt(const std::function<void(QPainter&)>& paint) {
+    paint(qt_);
+    clearVectorRegisters();
 }
 
 void Painter::blendRow(QPoint start, std::span<const std::uint32_t> pixels) {

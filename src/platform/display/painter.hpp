@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace quibra {
@@ -17,10 +18,16 @@ struct Bitmap;
 // While an object draws, the world transform leads from its own coordinates to device pixels, and
 // the opacity holds its alpha and that of its groups. An object that changes the clip, the render
 // hints or the composition mode puts them back.
-class Painter : public QPainter {
+//
+// Every call into Qt's painting goes through here. Some of Qt's fills return with the upper halves
+// of the AVX registers still in use, and until those are cleared, ordinary floating-point code runs
+// up to four times slower: the painter clears them whenever Qt returns from a fill.
+class Painter {
 public:
     explicit Painter(Bitmap& target);
-    ~Painter();
+
+    // Qt's painting on something other than a bitmap, such as a window.
+    static void paintOn(QPaintDevice& device, const std::function<void(QPainter&)>& paint);
 
     Transform toDevice() const;
     void setToDevice(const Transform& transform);
@@ -28,6 +35,28 @@ public:
     // The device pixels that may be drawn on.
     const QRect& visibleArea() const { return visibleArea_; }
     void setVisibleArea(const QRect& area);
+
+    void save() { qt_.save(); }
+    void restore() { qt_.restore(); }
+    double opacity() const { return qt_.opacity(); }
+    void setOpacity(double opacity) { qt_.setOpacity(opacity); }
+    void scale(double across, double down) { qt_.scale(across, down); }
+    void translate(const QPointF& offset) { qt_.translate(offset); }
+    void setPen(const QPen& pen) { qt_.setPen(pen); }
+    void setBrush(const QBrush& brush) { qt_.setBrush(brush); }
+    void setClipRect(const QRectF& area, Qt::ClipOperation operation = Qt::ReplaceClip) {
+        qt_.setClipRect(area, operation);
+    }
+    void setCompositionMode(QPainter::CompositionMode mode) { qt_.setCompositionMode(mode); }
+
+    // Fills the whole device with one colour.
+    void fill(Color color);
+    void fillRect(const QRectF& area, const QColor& color);
+    void fillRect(const QRectF& area, const QBrush& brush);
+    void drawRoundedRect(const QRectF& area, double xRadius, double yRadius);
+    void drawImage(const QPointF& corner, const QImage& image);
+    // Any other painting of Qt's.
+    void paintWithQt(const std::function<void(QPainter&)>& paint);
 
     // Lays premultiplied pixels over a row of the device, from a pixel rightwards and as far as
     // they are in the visible area. Transform and opacity don't apply.
@@ -45,6 +74,7 @@ private:
 
     Bitmap& target_;
     QImage image_;
+    QPainter qt_;
     QRect visibleArea_;
 };
 

@@ -70,14 +70,17 @@ void applyWipe(Painter& painter, const LinearWipe& wipe) {
 // already runs there. A picture has dozens of fills, so it is handed over once, as a whole.
 void renderInOneGo(QSvgRenderer& svg, Painter& painter, const QRectF& sheet) {
     constexpr int tallestUnshared = 32;
-    if (painter.visibleArea().height() <= tallestUnshared)
-        return svg.render(&painter, sheet);
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        svg.render(&painter, sheet);
-        done.release();
+    const bool isShared = painter.visibleArea().height() > tallestUnshared;
+    painter.paintWithQt([&](QPainter& qt) {
+        if (!isShared)
+            return svg.render(&qt, sheet);
+        QSemaphore done;
+        QThreadPool::globalInstance()->start([&] {
+            svg.render(&qt, sheet);
+            done.release();
+        });
+        done.acquire();
     });
-    done.acquire();
 }
 
 } // namespace

@@ -36,8 +36,8 @@ Color Stage::sampleColor(Point screen) {
 
 void Stage::paint(Bitmap& target, const Transform& toDevice) {
     target.pixels.resize(static_cast<std::size_t>(target.width) * target.height);
-    imageOver(target).fill(toQt(colors::paper));
     Painter painter(target);
+    painter.fill(colors::paper);
     root_->paint(painter, toDevice, 1);
 }
 

@@ -10,6 +10,8 @@
 
 namespace quibra {
 
+class ThrowTracer;
+
 enum class Os { Ios, Android, Other };
 
 // In content points.
@@ -113,6 +115,10 @@ public:
     virtual std::optional<std::vector<std::string>> grantedPermissions() const = 0;
     virtual bool canRequestPermission() const = 0;
     virtual void requestPermission(const PermissionRequest& request, Reply<> reply) = 0;
+
+    // What names the calls that led to an error in its report. Null where the system can't tell
+    // them.
+    virtual const ThrowTracer* throwTracer() const = 0;
 
     // For the runtime, which calls them in its next frame.
     std::vector<std::function<void()>> takeAnswers() { return std::exchange(answers_, {}); }

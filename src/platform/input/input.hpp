@@ -8,6 +8,7 @@
 
 #include "platform/core/duration.hpp"
 #include "platform/core/errorGuard.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/displayObject.hpp"
 
 #include <deque>

@@ -1,6 +1,5 @@
 #include "platform/physics/physicsWorld.hpp"
 
-#include "platform/core/vectorRegisters.hpp"
 #include "platform/physics/particleSystem.hpp"
 
 namespace quibra {
@@ -31,7 +30,6 @@ void PhysicsWorld::removeBody(BodyId id) {
 }
 
 void PhysicsWorld::moveLiquid() {
-    clearVectorRegisters();
     if (!walls_) {
         walls_.emplace();
         // Bodies on the very same spot, such as those of tanks stacked one on another, are one

@@ -1,5 +1,6 @@
 #include "platform/time/transitions.hpp"
 
+#include "platform/core/signal.hpp"
 #include "platform/display/displayObject.hpp"
 
 #include <array>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modules/registrationReminder.hpp"
+#include "platform/core/signal.hpp"
 #include "scenes/edit/editTools.hpp"
 #include "scenes/screenServices.hpp"
 #include "scenes/settings/settingsOverlay.hpp"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modules/modelListing.hpp"
+#include "platform/core/signal.hpp"
 #include "scenes/modelLibrary/gridLayout.hpp"
 #include "scenes/modelLibrary/hostValues.hpp"
 #include "scenes/modelLibrary/tile.hpp"

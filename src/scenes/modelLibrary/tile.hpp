@@ -4,6 +4,7 @@
 #include "modules/hold.hpp"
 #include "modules/ui.hpp"
 #include "platform/controls/scrollView.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/image.hpp"
 
 namespace quibra {

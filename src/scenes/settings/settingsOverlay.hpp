@@ -2,6 +2,7 @@
 // it.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 #include "scenes/slidingCard.hpp"
 

@@ -1,6 +1,7 @@
 // The ten background colours of the settings, side by side. One of them is marked.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/shapes.hpp"
 

@@ -195,5 +195,32 @@ TEST(Pixels, FourAtOnceBlendExactlyAsOneAtATime) {
     }
 }
 
+// Some of Qt's fills return with the upper halves of the AVX registers in use, which slows all
+// arithmetic after them fourfold.
+TEST_F(Drawing, LeavesNoVectorRegistersInUseAfterQtsFills) {
+#if defined(__x86_64__) && !defined(__AVX__)
+    if (!__builtin_cpu_supports("avx"))
+        GTEST_SKIP() << "no AVX";
+    const auto upperHalvesInUse = [] {
+        unsigned low = 0;
+        unsigned high = 0;
+        // The processor's note of which registers are in use.
+        asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+        return (low & 4) != 0;
+    };
+    // The background alone, and a picture that Qt renders from its SVG.
+    for (const double side : {0.0, 20.0, 60.0, 100.0}) {
+        SCOPED_TRACE(side);
+        root.removeChildren();
+        if (side > 0)
+            addAt<Image>(root, {100, 50}, "images/quibraIcon.svg", Size{side, side});
+        render(2);
+        EXPECT_FALSE(upperHalvesInUse());
+    }
+#else
+    GTEST_SKIP() << "not an x86-64 build without AVX";
+#endif
+}
+
 } // namespace
 } // namespace quibra

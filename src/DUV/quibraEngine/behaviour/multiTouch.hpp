@@ -2,6 +2,7 @@
 // and pan.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/displayObject.hpp"
 
 #include <map>

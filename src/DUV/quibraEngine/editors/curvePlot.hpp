@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DUV/quibraEngine/elements/operators/graphicalFn.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/shapes.hpp"
 
 namespace quibra {

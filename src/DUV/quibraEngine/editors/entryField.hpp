@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/textEditor.hpp"
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {

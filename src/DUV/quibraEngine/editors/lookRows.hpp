@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DUV/quibraEngine/editors/row.hpp"
+#include "platform/core/signal.hpp"
 
 namespace quibra {
 

@@ -2,6 +2,7 @@
 // visual and follows one finger; when that is lifted, an undo snapshot is taken.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {

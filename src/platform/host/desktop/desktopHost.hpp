@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/host/desktop/dialogs.hpp"
+#include "platform/host/desktop/elfThrowTracer.hpp"
 #include "platform/host/desktop/httpClient.hpp"
 
 namespace quibra {
@@ -57,6 +58,8 @@ public:
     bool canRequestPermission() const override { return true; }
     void requestPermission(const PermissionRequest& request, Reply<> reply) override;
 
+    const ThrowTracer* throwTracer() const override { return &tracer_; }
+
 private:
     std::optional<std::string> copyToInbox(const Path& file);
     std::optional<std::string> copyInto(const Path& folder, const Path& file, const Path& name);
@@ -70,6 +73,7 @@ private:
     HttpClient http_;
     std::optional<std::string> launchUrl_;
     std::vector<Path> inboxCopies_;
+    ElfThrowTracer tracer_;
 };
 
 } // namespace quibra

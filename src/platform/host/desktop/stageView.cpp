@@ -73,11 +73,12 @@ void StageView::paintEvent(QPaintEvent*) {
     const QRect content(toQt(viewport().origin * pixelRatio).toPoint(), image.size());
     const QRect all = QRectF({}, QSizeF(size()) * pixelRatio).toAlignedRect();
 
-    QPainter painter(this);
-    painter.scale(1 / pixelRatio, 1 / pixelRatio);
-    for (const QRect& margin : QRegion(all).subtracted(content))
-        painter.fillRect(margin, toQt(marginColor));
-    painter.drawImage(content.topLeft(), image);
+    Painter::paintOn(*this, [&](QPainter& painter) {
+        painter.scale(1 / pixelRatio, 1 / pixelRatio);
+        for (const QRect& margin : QRegion(all).subtracted(content))
+            painter.fillRect(margin, toQt(marginColor));
+        painter.drawImage(content.topLeft(), image);
+    });
 }
 
 Viewport StageView::viewport() const {

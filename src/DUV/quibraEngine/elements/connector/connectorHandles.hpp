@@ -2,6 +2,7 @@
 // the outline, and a square one towards the curve's control point.
 #pragma once
 
+#include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {

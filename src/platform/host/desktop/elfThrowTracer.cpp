@@ -1,4 +1,4 @@
-#include "platform/core/stackTrace.hpp"
+#include "platform/host/desktop/elfThrowTracer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <link.h>
-#include <memory>
 #include <sstream>
-#include <vector>
 
 namespace quibra {
 namespace {
@@ -88,25 +86,20 @@ std::string callerOf(void* returnAddress, const ProgramSymbols& program) {
 
 } // namespace
 
-std::string stackTraceOfLastThrow() {
+std::vector<std::string> ElfThrowTracer::callsOfLastThrow() const {
     const ProgramSymbols program;
-    std::string trace = "stack traceback:";
+    std::vector<std::string> calls;
     // The first frame is the one that took the note.
     for (int frame = 1; frame < lastThrow.depth; ++frame)
-        trace += "\n\t" + callerOf(lastThrow.addresses[frame], program);
-    return trace;
-}
-
-std::string demangled(const char* name) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(name, nullptr, nullptr, nullptr), &std::free);
-    return readable ? readable.get() : name;
+        calls.push_back(callerOf(lastThrow.addresses[frame], program));
+    return calls;
 }
 
 } // namespace quibra
 
 // Stands in front of the C++ runtime's function of this name, through which every throw goes, also
-// those of the standard library.
+// those of the standard library. It is linked into every program whose host holds a tracer, since
+// the tracer is defined beside it.
 extern "C" void __cxxabiv1::__cxa_throw(void* exception, std::type_info* type,
                                         void (*destroy)(void*)) {
     auto& [addresses, depth] = quibra::lastThrow;
