@@ -1,10 +1,12 @@
 // Keeps particles in one array, sorted by the cell of an unbounded square grid in which they lie,
-// row by row. Neighbours are then close in memory, and a region is found by binary search.
+// row by row. Neighbours are then close in memory, and a region is found by binary search within
+// each of its rows, which an index of where the rows begin leads to straight away.
 #pragma once
 
 #include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -41,15 +43,20 @@ public:
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
     void forEachIn(const Box& box, Visit&& visit) const {
-        const auto search = [&](Run run) {
-            for (std::size_t index = run.begin; index < run.end; ++index) {
-                if (box.contains(particles_[index].position) && !particles_[index].destroyed)
-                    visit(index);
-            }
-        };
-        for (Run run = nextRun(box, 0); run.begin < run.end; run = nextRun(box, run.end))
-            search(run);
-        search({keys_.size(), particles_.size()});
+        forEachSortedIn(box, 0, keys_.size(), visit);
+        visitIn(box, {keys_.size(), particles_.size()}, visit);
+    }
+    // The same for the sorted particles between two places, in their order.
+    template <class Visit>
+    void forEachSortedIn(const Box& box, std::size_t begin, std::size_t end, Visit&& visit) const {
+        const Cells cells = cellsOf(box);
+        if (cells.top > cells.bottom)
+            return;
+        // The last row is only where the others end.
+        for (std::size_t row = firstRowOf(cells, begin);
+             row + 1 < rows_.size() && rows_[row].number <= cells.bottom && rows_[row].begin < end;
+             ++row)
+            visitIn(box, runIn(row, cells, begin, end), visit);
     }
 
     // The pairs less than a cell apart, in a tidy grid; valid until the next call. Where particles
@@ -77,14 +84,38 @@ private:
         Key key;
         std::uint32_t index;
     };
+    // The first particle of a row of cells that holds some.
+    struct Row {
+        Key number;
+        std::size_t begin;
+    };
+    // Those of a box, by their rows and columns; none if the top comes after the bottom.
+    struct Cells {
+        Key top;
+        Key bottom;
+        Key left;
+        Key right;
+    };
 
     Key keyAt(Point position) const;
     void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
     void sortEntries(std::size_t added);
     void radixSortEntries();
-    // The first stretch of particles, from `start` on, that lies in one row of the box's cells.
-    Run nextRun(const Box& box, std::size_t start) const;
+    void findRows();
+    Cells cellsOf(const Box& box) const;
+    // The first row that may hold cells of the box from the given place on.
+    std::size_t firstRowOf(const Cells& cells, std::size_t place) const;
+    // The particles of that row that lie in the box's cells and between the two places.
+    Run runIn(std::size_t row, const Cells& cells, std::size_t begin, std::size_t end) const;
+
+    template <class Visit>
+    void visitIn(const Box& box, Run run, Visit& visit) const {
+        for (std::size_t index = run.begin; index < run.end; ++index) {
+            if (box.contains(particles_[index].position) && !particles_[index].destroyed)
+                visit(index);
+        }
+    }
 
     double cellSize_;
     std::vector<Particle> particles_;
@@ -92,6 +123,8 @@ private:
     std::size_t destroyedCount_ = 0;
     Box bounds_;
     Key rowLength_ = 1;
+    // Of the sorted particles, and then one past the last.
+    std::vector<Row> rows_{{std::numeric_limits<Key>::max(), 0}};
 
     // Scratch memory, kept to spare the allocations.
     std::vector<Entry> entries_;
