@@ -194,10 +194,13 @@ ParticleGrid::Cells ParticleGrid::cellsOf(const Box& box) const {
     return {first / rowLength_, last / rowLength_, first % rowLength_, last % rowLength_};
 }
 
+std::size_t ParticleGrid::rowHolding(std::size_t place) const {
+    return std::size_t(std::ranges::upper_bound(rows_, place, {}, &Row::begin) - rows_.begin()) - 1;
+}
+
 std::size_t ParticleGrid::firstRowOf(const Cells& cells, std::size_t place) const {
-    const auto holding = std::ranges::upper_bound(rows_, place, {}, &Row::begin) - 1;
     const auto top = std::ranges::lower_bound(rows_, cells.top, {}, &Row::number);
-    return std::size_t(std::max(holding, top) - rows_.begin());
+    return std::max(rowHolding(place), std::size_t(top - rows_.begin()));
 }
 
 ParticleGrid::Run ParticleGrid::runIn(std::size_t row, const Cells& cells, std::size_t begin,
@@ -208,6 +211,38 @@ ParticleGrid::Run ParticleGrid::runIn(std::size_t row, const Cells& cells, std::
     const auto from = std::lower_bound(first, last, start + cells.left);
     const auto to = std::upper_bound(from, last, start + cells.right);
     return {std::size_t(from - keys_.begin()), std::size_t(to - keys_.begin())};
+}
+
+ParticleGrid::BoxSearch::BoxSearch(const ParticleGrid& grid, std::span<const Box> boxes)
+    : grid_(grid), boxes_(boxes), columns_{0} {
+    cells_.reserve(boxes.size());
+    for (const Box& box : boxes) {
+        cells_.push_back(grid.cellsOf(box));
+        if (cells_.back().top <= cells_.back().bottom) {
+            columns_.push_back(cells_.back().left);
+            columns_.push_back(cells_.back().right + 1);
+        }
+    }
+    std::ranges::sort(columns_);
+    columns_.erase(std::unique(columns_.begin(), columns_.end()), columns_.end());
+    // Counted out, each stretch has its boxes in their order.
+    firstBoxes_.assign(columns_.size() + 1, 0);
+    const auto forEachCover = [&](const auto& cover) {
+        for (std::uint32_t box = 0; box < cells_.size(); ++box) {
+            const Cells& cells = cells_[box];
+            if (cells.top > cells.bottom)
+                continue;
+            for (auto stretch = std::ranges::lower_bound(columns_, cells.left);
+                 stretch != columns_.end() && *stretch <= cells.right; ++stretch)
+                cover(std::size_t(stretch - columns_.begin()), box);
+        }
+    };
+    forEachCover([&](std::size_t stretch, std::uint32_t) { ++firstBoxes_[stretch + 1]; });
+    std::partial_sum(firstBoxes_.begin(), firstBoxes_.end(), firstBoxes_.begin());
+    boxesOver_.resize(firstBoxes_.back());
+    std::vector<std::size_t> places(firstBoxes_.begin(), firstBoxes_.end() - 1);
+    forEachCover(
+        [&](std::size_t stretch, std::uint32_t box) { boxesOver_[places[stretch]++] = box; });
 }
 
 std::span<const ParticlePair> ParticleGrid::findPairs() {
