@@ -73,6 +73,25 @@ void deleteParticlesOneByOne(benchmark::State& state) {
     }
 }
 
+// Tanks a hundred screens tall, side by side and each a little above the one before, overlap so
+// that every particle lies within reach of the walls of ten tanks, and every wall crosses the rows
+// of all their liquid. Each frame is one step, not drawn.
+void tallTanks(benchmark::State& state) {
+    Scene scene(0.008, 1, static_cast<int>(state.range()), PhysicsWorld::particlesPerThread);
+    const Size size{0.35 * screenWidth, 100 * screen.height};
+    std::vector<Tank> tanks;
+    for (int column = 0; column < 10; ++column) {
+        for (int row = 0; row < 10; ++row) {
+            const Point centre{(column - 4.5) * 0.4 * screenWidth,
+                               (row * 1.05 * screen.height) - size.height / 2};
+            tanks.emplace_back(scene, middle + centre, size).pour(490);
+        }
+    }
+    scene.run(50);
+    for ([[maybe_unused]] auto frame : state)
+        scene.run(1);
+}
+
 constexpr int frames = 200;
 
 BENCHMARK(roomyLiquid)
@@ -84,6 +103,7 @@ BENCHMARK(crammedLiquid)
     ->ArgNames({"particles", "thousandths"})
     ->ArgsProduct({{20'000, 50'000}, {4, 8}})
     ->Iterations(frames);
+BENCHMARK(tallTanks)->ArgNames({"threads"})->Arg(1)->Arg(8)->Iterations(frames)->UseRealTime();
 BENCHMARK(deleteParticlesOneByOne)->Arg(5'000)->Iterations(frames);
 
 } // namespace

@@ -61,10 +61,10 @@ void LiquidSolver::advance(ParticleGrid& grid, std::span<const Wall> walls, Poin
     workers.shareOut(grid.particles().size());
     if (!grid.isTidy())
         grid.sort(workers);
-    if (freeFromWalls(grid, walls))
+    if (freeFromWalls(grid, walls, workers))
         grid.sort(workers);
     const double longestWay = speedLimit * substepSeconds_ * substeps;
-    contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()));
+    contacts_.find(grid, walls, std::max(longestWay + 1, crowding_.wallReach()), workers);
     const Shift fall = toShift(gravity) * (substepSeconds_ * substepSeconds_);
     cutIntoBands(grid, fall, workers);
     bulk_.place(grid.particles(), grid.bounds(), workers);

@@ -70,6 +70,7 @@ void ParticleGrid::sort(WorkerPool& workers) {
     if (livingCount() == 0) {
         particles_.clear();
         keys_.clear();
+        findRows();
         destroyedCount_ = 0;
         return;
     }
@@ -122,6 +123,7 @@ void ParticleGrid::sort(WorkerPool& workers) {
                            });
     particles_.swap(spareParticles_);
     destroyedCount_ = 0;
+    findRows();
 }
 
 // From one step to the next few particles change their cell, so most of the time the entries of
@@ -172,21 +174,75 @@ void ParticleGrid::radixSortEntries() {
     }
 }
 
-ParticleGrid::Run ParticleGrid::nextRun(const Box& box, std::size_t start) const {
-    if (!box.intersects(bounds_))
-        return {};
-    const Key firstKey = keyAt({box.left, box.top});
-    const Key lastKey = keyAt({box.right, box.bottom});
-    auto begin = std::lower_bound(keys_.begin() + start, keys_.end(), firstKey);
-    while (begin != keys_.end() && *begin <= lastKey) {
-        const Key row = *begin - *begin % rowLength_;
-        begin = std::lower_bound(begin, keys_.end(), row + firstKey % rowLength_);
-        const auto end = std::upper_bound(begin, keys_.end(), row + lastKey % rowLength_);
-        if (begin != end)
-            return {std::size_t(begin - keys_.begin()), std::size_t(end - keys_.begin())};
-        begin = std::lower_bound(begin, keys_.end(), row + rowLength_);
+void ParticleGrid::findRows() {
+    rows_.clear();
+    for (std::size_t place = 0; place < keys_.size();) {
+        const Key number = keys_[place] / rowLength_;
+        rows_.push_back({number, place});
+        const Key nextRow = (number + 1) * rowLength_;
+        while (place < keys_.size() && keys_[place] < nextRow)
+            ++place;
     }
-    return {};
+    rows_.push_back({std::numeric_limits<Key>::max(), keys_.size()});
+}
+
+ParticleGrid::Cells ParticleGrid::cellsOf(const Box& box) const {
+    if (!box.intersects(bounds_))
+        return {1, 0, 0, 0};
+    const Key first = keyAt({box.left, box.top});
+    const Key last = keyAt({box.right, box.bottom});
+    return {first / rowLength_, last / rowLength_, first % rowLength_, last % rowLength_};
+}
+
+std::size_t ParticleGrid::rowHolding(std::size_t place) const {
+    return std::size_t(std::ranges::upper_bound(rows_, place, {}, &Row::begin) - rows_.begin()) - 1;
+}
+
+std::size_t ParticleGrid::firstRowOf(const Cells& cells, std::size_t place) const {
+    const auto top = std::ranges::lower_bound(rows_, cells.top, {}, &Row::number);
+    return std::max(rowHolding(place), std::size_t(top - rows_.begin()));
+}
+
+ParticleGrid::Run ParticleGrid::runIn(std::size_t row, const Cells& cells, std::size_t begin,
+                                      std::size_t end) const {
+    const auto first = keys_.begin() + std::ptrdiff_t(std::max(rows_[row].begin, begin));
+    const auto last = keys_.begin() + std::ptrdiff_t(std::min(rows_[row + 1].begin, end));
+    const Key start = rows_[row].number * rowLength_;
+    const auto from = std::lower_bound(first, last, start + cells.left);
+    const auto to = std::upper_bound(from, last, start + cells.right);
+    return {std::size_t(from - keys_.begin()), std::size_t(to - keys_.begin())};
+}
+
+ParticleGrid::BoxSearch::BoxSearch(const ParticleGrid& grid, std::span<const Box> boxes)
+    : grid_(grid), boxes_(boxes), columns_{0} {
+    cells_.reserve(boxes.size());
+    for (const Box& box : boxes) {
+        cells_.push_back(grid.cellsOf(box));
+        if (cells_.back().top <= cells_.back().bottom) {
+            columns_.push_back(cells_.back().left);
+            columns_.push_back(cells_.back().right + 1);
+        }
+    }
+    std::ranges::sort(columns_);
+    columns_.erase(std::unique(columns_.begin(), columns_.end()), columns_.end());
+    // Counted out, each stretch has its boxes in their order.
+    firstBoxes_.assign(columns_.size() + 1, 0);
+    const auto forEachCover = [&](const auto& cover) {
+        for (std::uint32_t box = 0; box < cells_.size(); ++box) {
+            const Cells& cells = cells_[box];
+            if (cells.top > cells.bottom)
+                continue;
+            for (auto stretch = std::ranges::lower_bound(columns_, cells.left);
+                 stretch != columns_.end() && *stretch <= cells.right; ++stretch)
+                cover(std::size_t(stretch - columns_.begin()), box);
+        }
+    };
+    forEachCover([&](std::size_t stretch, std::uint32_t) { ++firstBoxes_[stretch + 1]; });
+    std::partial_sum(firstBoxes_.begin(), firstBoxes_.end(), firstBoxes_.begin());
+    boxesOver_.resize(firstBoxes_.back());
+    std::vector<std::size_t> places(firstBoxes_.begin(), firstBoxes_.end() - 1);
+    forEachCover(
+        [&](std::size_t stretch, std::uint32_t box) { boxesOver_[places[stretch]++] = box; });
 }
 
 std::span<const ParticlePair> ParticleGrid::findPairs() {
@@ -197,9 +253,8 @@ std::span<const ParticlePair> ParticleGrid::findPairs() {
 std::vector<std::size_t> ParticleGrid::bandStarts(std::size_t least) const {
     std::vector<std::size_t> starts{0};
     for (std::size_t place = least; place < keys_.size(); place += least) {
-        const Key row = keys_[place - 1] / rowLength_;
-        while (place < keys_.size() && keys_[place] / rowLength_ == row)
-            ++place;
+        // Where the row of the particle before it ends.
+        place = std::ranges::lower_bound(rows_, place, {}, &Row::begin)->begin;
         if (place == keys_.size())
             break;
         starts.push_back(place);

@@ -1,10 +1,12 @@
 // Keeps particles in one array, sorted by the cell of an unbounded square grid in which they lie,
-// row by row. Neighbours are then close in memory, and a region is found by binary search.
+// row by row. Neighbours are then close in memory, and a region is found by binary search within
+// each of its rows, which an index of where the rows begin leads to straight away.
 #pragma once
 
 #include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -41,16 +43,24 @@ public:
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
     void forEachIn(const Box& box, Visit&& visit) const {
-        const auto search = [&](Run run) {
-            for (std::size_t index = run.begin; index < run.end; ++index) {
-                if (box.contains(particles_[index].position) && !particles_[index].destroyed)
-                    visit(index);
-            }
-        };
-        for (Run run = nextRun(box, 0); run.begin < run.end; run = nextRun(box, run.end))
-            search(run);
-        search({keys_.size(), particles_.size()});
+        forEachSortedIn(box, 0, keys_.size(), visit);
+        visitIn(box, {keys_.size(), particles_.size()}, visit);
     }
+    // The same for the sorted particles between two places, in their order.
+    template <class Visit>
+    void forEachSortedIn(const Box& box, std::size_t begin, std::size_t end, Visit&& visit) const {
+        const Cells cells = cellsOf(box);
+        if (cells.top > cells.bottom)
+            return;
+        // The last row is only where the others end.
+        for (std::size_t row = firstRowOf(cells, begin);
+             row + 1 < rows_.size() && rows_[row].number <= cells.bottom && rows_[row].begin < end;
+             ++row)
+            visitIn(box, runIn(row, cells, begin, end), visit);
+    }
+
+    // Finds at once which of many boxes hold each particle.
+    class BoxSearch;
 
     // The pairs less than a cell apart, in a tidy grid; valid until the next call. Where particles
     // are crammed it is an even sample of them, so that the work per particle is bounded.
@@ -77,14 +87,40 @@ private:
         Key key;
         std::uint32_t index;
     };
+    // The first particle of a row of cells that holds some.
+    struct Row {
+        Key number;
+        std::size_t begin;
+    };
+    // Those of a box, by their rows and columns; none if the top comes after the bottom.
+    struct Cells {
+        Key top;
+        Key bottom;
+        Key left;
+        Key right;
+    };
 
     Key keyAt(Point position) const;
     void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
     void sortEntries(std::size_t added);
     void radixSortEntries();
-    // The first stretch of particles, from `start` on, that lies in one row of the box's cells.
-    Run nextRun(const Box& box, std::size_t start) const;
+    void findRows();
+    Cells cellsOf(const Box& box) const;
+    // The row of the particle at that place, or the last.
+    std::size_t rowHolding(std::size_t place) const;
+    // The first row that may hold cells of the box from the given place on.
+    std::size_t firstRowOf(const Cells& cells, std::size_t place) const;
+    // The particles of that row that lie in the box's cells and between the two places.
+    Run runIn(std::size_t row, const Cells& cells, std::size_t begin, std::size_t end) const;
+
+    template <class Visit>
+    void visitIn(const Box& box, Run run, Visit& visit) const {
+        for (std::size_t index = run.begin; index < run.end; ++index) {
+            if (box.contains(particles_[index].position) && !particles_[index].destroyed)
+                visit(index);
+        }
+    }
 
     double cellSize_;
     std::vector<Particle> particles_;
@@ -92,6 +128,8 @@ private:
     std::size_t destroyedCount_ = 0;
     Box bounds_;
     Key rowLength_ = 1;
+    // Of the sorted particles, and then one past the last.
+    std::vector<Row> rows_{{std::numeric_limits<Key>::max(), 0}};
 
     // Scratch memory, kept to spare the allocations.
     std::vector<Entry> entries_;
@@ -99,5 +137,66 @@ private:
     std::vector<Particle> spareParticles_;
     std::vector<ParticlePair> pairs_;
 };
+
+// Finds which of many boxes hold each particle, particle by particle: the same as forEachIn
+// finds for each box, at the cost of a look at the boxes over the particle's column. Valid
+// until the grid is sorted again.
+class ParticleGrid::BoxSearch {
+public:
+    BoxSearch(const ParticleGrid& grid, std::span<const Box> boxes);
+
+    // Calls visit(index, box) for each living particle between the two places and each box
+    // that holds it, by particle and then in the order of the boxes. Should `visit` move the
+    // particle, the boxes after are tried at its new place.
+    template <class Visit>
+    void forEachBetween(std::size_t begin, std::size_t end, Visit&& visit) const;
+
+private:
+    const ParticleGrid& grid_;
+    std::span<const Box> boxes_;
+    std::vector<Cells> cells_;
+    // Where the stretches of columns begin, and which boxes cover each, in their order.
+    std::vector<Key> columns_;
+    std::vector<std::size_t> firstBoxes_;
+    std::vector<std::uint32_t> boxesOver_;
+};
+
+template <class Visit>
+void ParticleGrid::BoxSearch::forEachBetween(std::size_t begin, std::size_t end,
+                                             Visit&& visit) const {
+    const std::span<const Particle> particles = grid_.particles_;
+    const auto tryBox = [&](std::size_t index, std::uint32_t box) {
+        if (boxes_[box].contains(particles[index].position) && !particles[index].destroyed)
+            visit(index, std::size_t(box));
+    };
+    const std::vector<Key>& keys = grid_.keys_;
+    const std::vector<Row>& rows = grid_.rows_;
+    const std::size_t sortedEnd = std::min(end, keys.size());
+    for (std::size_t row = grid_.rowHolding(begin);
+         begin < sortedEnd && rows[row].begin < sortedEnd; ++row) {
+        const Key number = rows[row].number;
+        const Key start = number * grid_.rowLength_;
+        const std::size_t first = std::max(begin, rows[row].begin);
+        const std::size_t last = std::min(sortedEnd, rows[row + 1].begin);
+        // The columns of a row only grow.
+        auto stretch = std::ranges::upper_bound(columns_, keys[first] - start) - 1;
+        for (std::size_t index = first; index < last; ++index) {
+            const Key column = keys[index] - start;
+            while (stretch + 1 != columns_.end() && *(stretch + 1) <= column)
+                ++stretch;
+            const auto place = std::size_t(stretch - columns_.begin());
+            for (std::size_t over = firstBoxes_[place]; over < firstBoxes_[place + 1]; ++over) {
+                const std::uint32_t box = boxesOver_[over];
+                if (cells_[box].top <= number && number <= cells_[box].bottom)
+                    tryBox(index, box);
+            }
+        }
+    }
+    // Those not yet sorted may be anywhere.
+    for (std::size_t index = std::max(begin, keys.size()); index < end; ++index) {
+        for (std::uint32_t box = 0; box < boxes_.size(); ++box)
+            tryBox(index, box);
+    }
+}
 
 } // namespace quibra

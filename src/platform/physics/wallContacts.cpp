@@ -1,11 +1,14 @@
 #include "platform/physics/wallContacts.hpp"
 
-#include <numeric>
+#include <algorithm>
 
 namespace quibra {
 namespace {
 
 using Contact = WallContacts::Contact;
+
+// The work is cut into stretches of these, whatever the number of threads.
+constexpr std::size_t particlesPerStretch = 4096;
 
 bool mayMeet(const Contact& contact, Shift from, Shift to) {
     constexpr float roundingError = 1e-3F;
@@ -33,44 +36,56 @@ Shift slide(Point origin, Shift from, Shift to, std::span<const Contact> contact
 
 } // namespace
 
-bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls) {
-    bool moved = false;
-    for (const Wall& wall : walls) {
-        grid.forEachIn(wall.bounds(), [&](std::size_t index) {
-            Point& position = grid.particles()[index].position;
-            if (wall.contains(position)) {
-                position = wall.wayOut(position, walls);
-                moved = true;
-            }
+bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls, WorkerPool& workers) {
+    std::vector<Box> bounds;
+    bounds.reserve(walls.size());
+    for (const Wall& wall : walls)
+        bounds.push_back(wall.bounds());
+    const ParticleGrid::BoxSearch search(grid, bounds);
+    const std::span<Particle> particles = grid.particles();
+    // Not a vector of bools, whose elements share bytes.
+    std::vector<char> moved((particles.size() + particlesPerStretch - 1) / particlesPerStretch);
+    workers.forEachStretch(
+        particles.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
+            search.forEachBetween(begin, end, [&](std::size_t index, std::size_t wall) {
+                Point& position = particles[index].position;
+                if (walls[wall].contains(position)) {
+                    position = walls[wall].wayOut(position, walls);
+                    moved[begin / particlesPerStretch] = 1;
+                }
+            });
         });
-    }
-    return moved;
+    return std::ranges::find(moved, 1) != moved.end();
 }
 
-void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, double reach) {
-    contacts_.clear();
-    for (const Wall& wall : walls) {
-        grid.forEachIn(wall.bounds().widened(reach, reach), [&](std::size_t index) {
-            const Point gap = wall.gapTo(grid.particles()[index].position);
-            const double distance = std::sqrt(dot(gap, gap));
-            if (distance <= reach) {
-                contacts_.push_back({static_cast<std::uint32_t>(index), &wall,
+void WallContacts::find(const ParticleGrid& grid, std::span<const Wall> walls, double reach,
+                        WorkerPool& workers) {
+    reaches_.clear();
+    for (const Wall& wall : walls)
+        reaches_.push_back(wall.bounds().widened(reach, reach));
+    const ParticleGrid::BoxSearch search(grid, reaches_);
+    const std::span<const Particle> particles = grid.particles();
+    const std::size_t stretches =
+        (particles.size() + particlesPerStretch - 1) / particlesPerStretch;
+    if (stretches_.size() < stretches)
+        stretches_.resize(stretches);
+    workers.forEachStretch(
+        particles.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
+            std::vector<Contact>& found = stretches_[begin / particlesPerStretch];
+            found.clear();
+            search.forEachBetween(begin, end, [&](std::size_t index, std::size_t wall) {
+                const Point gap = walls[wall].gapTo(particles[index].position);
+                const double distance = std::sqrt(dot(gap, gap));
+                if (distance <= reach) {
+                    found.push_back({static_cast<std::uint32_t>(index), &walls[wall],
                                      distance > 0 ? toShift(gap / distance) : Shift{},
                                      static_cast<float>(distance)});
-            }
+                }
+            });
         });
-    }
-    // Each wall's are in the order of the particles. Merged one wall at a time, they would cost as
-    // much as all of them for each wall, which many tanks on one spot make plain. Counted out, each
-    // particle keeps its walls in their order.
-    firsts_.assign(grid.particles().size() + 1, 0);
-    for (const Contact& contact : contacts_)
-        ++firsts_[contact.particle + 1];
-    std::partial_sum(firsts_.begin(), firsts_.end(), firsts_.begin());
-    sorted_.resize(contacts_.size());
-    for (const Contact& contact : contacts_)
-        sorted_[firsts_[contact.particle]++] = contact;
-    std::swap(contacts_, sorted_);
+    contacts_.clear();
+    for (std::size_t stretch = 0; stretch < stretches; ++stretch)
+        contacts_.insert(contacts_.end(), stretches_[stretch].begin(), stretches_[stretch].end());
 }
 
 std::size_t WallContacts::firstOf(std::size_t particle) const {

@@ -10,7 +10,7 @@ namespace quibra {
 
 // Moves each particle that lies inside a wall out by the nearest face, without giving it speed.
 // Returns whether there was one.
-bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls);
+bool freeFromWalls(ParticleGrid& grid, std::span<const Wall> walls, WorkerPool& workers);
 
 class WallContacts {
 public:
@@ -25,8 +25,9 @@ public:
         float distanceAfter(Shift shift) const { return distance + dot(shift, direction); }
     };
 
-    // Lists the walls within `reach` of each particle.
-    void find(const ParticleGrid& grid, std::span<const Wall> walls, double reach);
+    // Lists the walls within `reach` of each particle, in their order.
+    void find(const ParticleGrid& grid, std::span<const Wall> walls, double reach,
+              WorkerPool& workers);
     std::span<const Contact> all() const { return contacts_; }
 
     // Where the contacts of the particles from the given one on begin.
@@ -39,9 +40,9 @@ public:
 
 private:
     std::vector<Contact> contacts_; // ordered by particle
-    // For sorting them.
-    std::vector<Contact> sorted_;
-    std::vector<std::uint32_t> firsts_;
+    // Scratch memory: the boxes that the walls reach, and what each stretch of particles found.
+    std::vector<Box> reaches_;
+    std::vector<std::vector<Contact>> stretches_;
 };
 
 } // namespace quibra

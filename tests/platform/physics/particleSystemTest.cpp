@@ -157,5 +157,61 @@ TEST(ParticleGrid, SortsByCellAndKeepsTheOrderWithinEachCell) {
     expectSorted("shaking them");
 }
 
+// Walls search the liquid all at once, particle by particle, and may move what they find: each
+// box must find what it would alone, at the place that the boxes before it left the particle.
+TEST(ParticleGrid, SearchesManyBoxesAtOnceAsEachAlone) {
+    Random random(3);
+    ParticleGrid grid(10);
+    // Layers far apart make rows that a tall box crosses but mostly holds nothing of.
+    for (int i = 0; i < 3'000; ++i) {
+        const double layer = 400 * double(random.index(8));
+        grid.add({{random.between(-300, 300), layer + random.between(0, 60)}});
+    }
+    grid.sort();
+    for (std::size_t index = 0; index < 3'000; index += 13)
+        grid.destroy(index);
+    for (int i = 0; i < 40; ++i)
+        grid.add({{random.between(-300, 300), random.between(0, 3'000)}});
+    // The first moves every particle before the others look.
+    std::vector<Box> boxes{{-1e9, -1e9, 1e9, 1e9}};
+    for (int i = 0; i < 60; ++i) {
+        const Point corner{random.between(-400, 400), random.between(-200, 3'200)};
+        const Size size = random.chance(0.5) ? Size{random.between(0, 40), random.between(0, 4'000)}
+                                             : Size{random.between(0, 700), random.between(0, 50)};
+        boxes.push_back({corner.x, corner.y, corner.x + size.width, corner.y + size.height});
+    }
+    boxes.push_back({5'000, 5'000, 6'000, 6'000});
+    // Pushes the particle on, by a step that differs from box to box and takes it out of its cell.
+    const auto push = [&](ParticleGrid& searched, std::size_t index, std::size_t box) {
+        searched.particles()[index].position += Point{7.0 * double(box % 5), 12};
+    };
+
+    ParticleGrid alone = grid;
+    std::vector<std::pair<std::size_t, std::size_t>> expected;
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
+        alone.forEachIn(boxes[box], [&](std::size_t index) {
+            expected.emplace_back(index, box);
+            push(alone, index, box);
+        });
+    }
+    std::ranges::stable_sort(expected, {}, &std::pair<std::size_t, std::size_t>::first);
+
+    const ParticleGrid::BoxSearch search(grid, boxes);
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    // In stretches that begin and end within rows.
+    const std::size_t count = grid.particles().size();
+    for (std::size_t begin = 0; begin < count; begin += 333) {
+        search.forEachBetween(begin, std::min(count, begin + 333),
+                              [&](std::size_t index, std::size_t box) {
+                                  found.emplace_back(index, box);
+                                  push(grid, index, box);
+                              });
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_GT(expected.size(), 3'000U);
+    for (std::size_t index = 0; index < grid.particles().size(); ++index)
+        ASSERT_EQ(grid.particles()[index].position, alone.particles()[index].position) << index;
+}
+
 } // namespace
 } // namespace quibra::liquidScene
