@@ -588,9 +588,7 @@ bool Network::settleFromLowered() {
 
 // Shares closer than this to each other are told apart by rounding alone.
 constexpr double boundsNoise = 1e-12;
-// A search narrower than this on every share starts solving from its middle.
-constexpr double solvingWidth = 1e-6;
-// And one this narrow holds no answer that solving finds.
+// Bounds this narrow on every share hold no answer that solving from their middle misses.
 constexpr double searchedWidth = 1e-12;
 // The bounds that a search may look at before the lowered shares stand: a search that long would
 // hold up the run.
@@ -794,11 +792,11 @@ std::vector<std::size_t> Network::tanksByOwnNumbers() const {
 // Where a backward flow lets a ratio lower its own supply, rounds may go round an answer of the
 // rule without coming near it (at 0.67 it asks for 0.74, at 0.68 for 0.65, and the answer is the
 // exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
-// on the shares that narrowing keeps, so the search narrows them, halves the widest (or parts a
-// ratio where its hundredths jump), and looks in each half in turn, the lesser first, until solving
-// from the middle of bounds narrow enough finds the answer. Bounds with no room hold none. Tells
-// whether it found one; where it found none within so many bounds, the shares it started from are
-// put back.
+// on the shares that narrowing keeps, so the search solves from the middle of the bounds, and
+// where that finds no answer it narrows them, halves the widest (or parts a ratio where its
+// hundredths jump), and looks in each half in turn, the lesser first. Bounds with no room hold
+// none. Tells whether it found one; where it found none within so many bounds, the shares it
+// started from are put back.
 bool Network::searchRations() {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
@@ -834,18 +832,18 @@ bool Network::searchRations() {
                 }
             }
         }
-        if (width < solvingWidth) {
-            for (std::size_t t = 0; t < tanks_.size(); ++t) {
-                const double ratio = bounds[t].ratio.middle();
-                const double leaving = bounds[t].leaving.middle();
-                tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
-                                    bounds[t].backward.middle()};
-            }
-            if (solveRations())
-                return true;
-            if (width < searchedWidth)
-                continue;
+        // Solving comes near an answer from well away from it, so it starts from the middle of
+        // every bounds, however wide, before they are parted.
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            const double ratio = bounds[t].ratio.middle();
+            const double leaving = bounds[t].leaving.middle();
+            tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
+                                bounds[t].backward.middle()};
         }
+        if (solveRations())
+            return true;
+        if (width < searchedWidth)
+            continue;
 
         std::vector<Bounds> lesser = bounds;
         std::vector<Bounds> greater = std::move(bounds);

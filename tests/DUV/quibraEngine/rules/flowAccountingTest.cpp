@@ -90,6 +90,12 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
         {"an exact ratio that rounds go round: 0.67 asks 0.74, 0.68 asks 0.65", {{0}},
          {twoWay(0, 0, -9), oneWay(outside, 0, 6.77), oneWay(0, outside, 10)},
          {-6.093, 6.77, 6.77}, {0}},
+        // Bounds wide enough to hold answers that the rule doesn't have take long to part, and
+        // solving from the first of them finds this one.
+        {"a container that draws itself into itself a million times over", {{1.3404448559878064}},
+         {twoWay(0, 0, -3160461.7910461864), oneWay(0, 0, 14218.088897024294),
+          twoWay(outside, 0, -8.2656121121425503), oneWay(0, 0, 13989.688019087151)},
+         {-512536.1186523427, 0, -1.3404448559528321, 0}, {0}},
     };
     // clang-format on
     for (const Case& each : cases) {
