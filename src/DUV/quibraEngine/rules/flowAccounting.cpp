@@ -220,6 +220,8 @@ struct Span {
     double high = 1;
 
     double middle() const { return std::midpoint(low, high); }
+    // The point that lies this share of the way from the least to the greatest.
+    double at(double along) const { return std::lerp(low, high, along); }
     double width() const { return high - low; }
     bool operator==(const Span&) const = default;
 };
@@ -588,8 +590,16 @@ bool Network::settleFromLowered() {
 
 // Shares closer than this to each other are told apart by rounding alone.
 constexpr double boundsNoise = 1e-12;
-// Bounds this narrow on every share hold no answer that solving from their middle misses.
+// Bounds this narrow on every share hold no answer that solving from within them misses.
 constexpr double searchedWidth = 1e-12;
+// Where in bounds solving starts from, as shares of the way from their least to their greatest: of
+// the ratios and what leaves, and of the cuts of what is drawn back. Solving comes near an answer
+// from well away from it, so it starts from every bounds, however wide, before they are parted:
+// from their middle, from both ends, and from the ends where the ratios and the cuts part ways,
+// since what a container gives grows with the ratios of the others and falls with what they draw
+// back.
+constexpr std::array solvingStarts{std::pair(0.5, 0.5), std::pair(0.0, 0.0), std::pair(1.0, 1.0),
+                                   std::pair(0.0, 1.0), std::pair(1.0, 0.0)};
 // The bounds that a search may look at before the lowered shares stand: a search that long would
 // hold up the run.
 constexpr std::size_t searchedBounds = 2000;
@@ -792,11 +802,10 @@ std::vector<std::size_t> Network::tanksByOwnNumbers() const {
 // Where a backward flow lets a ratio lower its own supply, rounds may go round an answer of the
 // rule without coming near it (at 0.67 it asks for 0.74, at 0.68 for 0.65, and the answer is the
 // exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
-// on the shares that narrowing keeps, so the search solves from the middle of the bounds, and
-// where that finds no answer it narrows them, halves the widest (or parts a ratio where its
-// hundredths jump), and looks in each half in turn, the lesser first. Bounds with no room hold
-// none. Tells whether it found one; where it found none within so many bounds, the shares it
-// started from are put back.
+// on the shares that narrowing keeps, so the search narrows them, solves from points within them,
+// and where that finds no answer halves the widest (or parts a ratio where its hundredths jump) and
+// looks in each half in turn, the lesser first. Bounds with no room hold none. Tells whether it
+// found one; where it found none within so many bounds, the shares it started from are put back.
 bool Network::searchRations() {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
@@ -832,16 +841,16 @@ bool Network::searchRations() {
                 }
             }
         }
-        // Solving comes near an answer from well away from it, so it starts from the middle of
-        // every bounds, however wide, before they are parted.
-        for (std::size_t t = 0; t < tanks_.size(); ++t) {
-            const double ratio = bounds[t].ratio.middle();
-            const double leaving = bounds[t].leaving.middle();
-            tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
-                                bounds[t].backward.middle()};
+        for (const auto& [along, backAlong] : solvingStarts) {
+            for (std::size_t t = 0; t < tanks_.size(); ++t) {
+                const double ratio = bounds[t].ratio.at(along);
+                const double leaving = bounds[t].leaving.at(along);
+                tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
+                                    bounds[t].backward.at(backAlong)};
+            }
+            if (solveRations())
+                return true;
         }
-        if (solveRations())
-            return true;
         if (width < searchedWidth)
             continue;
 
