@@ -96,6 +96,12 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
          {twoWay(0, 0, -3160461.7910461864), oneWay(0, 0, 14218.088897024294),
           twoWay(outside, 0, -8.2656121121425503), oneWay(0, 0, 13989.688019087151)},
          {-512536.1186523427, 0, -1.3404448559528321, 0}, {0}},
+        {"and one that a start from the middle misses", {{4.543616839796198}, {9.2667526619145821}},
+         {twoWay(0, 0, -2062058.6810065387), twoWay(1, 0, -3345132.924704094),
+          oneWay(outside, 1, 1938.3861853815033), oneWay(0, 1, 5701.9046077779512),
+          twoWay(1, outside, 14.149717048520511), twoWay(1, outside, 7763549.1250943756)},
+         {-2062058.6810065387, 0, 1938.3861853815033, 4.543616839684546, 0, 0},
+         {0, 1952.1965548831024}},
     };
     // clang-format on
     for (const Case& each : cases) {
