@@ -242,6 +242,8 @@ public:
     bool settleRations();
     // Tells whether the rations were found.
     bool solveRations();
+    // The same for the containers marked, where the others' shares stand as they are.
+    bool solveRations(const std::vector<bool>& solved);
     // Where neither found the rations: shares with which no container gives more than it has.
     void lowerRations();
     // Tells whether rounds from the lowered shares found the rations.
@@ -261,7 +263,10 @@ private:
 
     template <class RatioFor>
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
-    bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const;
+    bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
+                const std::vector<bool>& inPart) const;
+    std::vector<std::vector<bool>> separateParts() const;
+    bool searchPart(const std::vector<bool>& inPart);
     std::vector<std::size_t> tanksByOwnNumbers() const;
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
@@ -448,6 +453,10 @@ std::vector<Term> Network::equationOf(std::size_t t, std::size_t share) const {
 // container. The equations are taken in an order that the containers' own numbers decide, so that
 // the order of the lists makes no difference.
 bool Network::solveRations() {
+    return solveRations(std::vector<bool>(tanks_.size(), true));
+}
+
+bool Network::solveRations(const std::vector<bool>& solved) {
     std::set<std::vector<double>> tried;
     while (true) {
         std::vector<std::size_t> unknowns;
@@ -457,7 +466,9 @@ bool Network::solveRations() {
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Ration& ration = tanks_[t].ration;
             const std::array<std::optional<double>, shareCount> standing =
-                standingShares(tanks_[t]);
+                solved[t] ? standingShares(tanks_[t])
+                          : std::array<std::optional<double>, shareCount>{
+                                ration.ratio, ration.forward, ration.backward};
             for (const double share : {ration.ratio, ration.forward, ration.backward}) {
                 const std::size_t place = shares.size();
                 if (const std::optional<double> value = standing[place % shareCount]) {
@@ -487,7 +498,7 @@ bool Network::solveRations() {
         bool holds = true;
         std::vector<double> next;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
-            const Ration ration = workOutRation(tanks_[t]);
+            const Ration ration = solved[t] ? workOutRation(tanks_[t]) : tanks_[t].ration;
             for (const auto& [share, value] :
                  {std::pair(ratioShare, ration.ratio), std::pair(forwardShare, ration.forward),
                   std::pair(backwardShare, ration.backward)}) {
@@ -653,7 +664,8 @@ std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
 // least and the greatest of what it can give follow from the bounds' ends. The ratios that it can
 // give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
 // Tells whether any room is left.
-bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const {
+bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
+                     const std::vector<bool>& inPart) const {
     const auto ratioOf = [&](std::optional<std::size_t> tank) {
         return tank ? bounds[*tank].ratio : Span{1, 1};
     };
@@ -688,7 +700,7 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         std::vector<Bounds> narrowed = bounds;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Tank& tank = tanks_[t];
-            if (tank.canGoNegative)
+            if (tank.canGoNegative || !inPart[t])
                 continue;
             const Span ratio = bounds[t].ratio;
             double turnover = tank.amount;
@@ -763,6 +775,8 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         double widest = 0;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             for (Span Bounds::*share : shares) {
+                if (!inPart[t])
+                    continue;
                 const Span before = bounds[t].*share;
                 const Span after = narrowed[t].*share;
                 moved = std::max({moved, after.low - before.low, before.high - after.high});
@@ -799,18 +813,59 @@ std::vector<std::size_t> Network::tanksByOwnNumbers() const {
     return order;
 }
 
+// Searches each part of the network in turn. Tells whether it found the rations of them all.
+bool Network::searchRations() {
+    bool found = true;
+    for (const std::vector<bool>& part : separateParts())
+        found = searchPart(part) && found;
+    return found;
+}
+
+// Containers that no pipe joins, or that only join through one that may go negative and so gives
+// whatever is asked of it, share nothing of their rations: each part of the network is searched
+// on its own, so that one part's bounds don't multiply another's.
+std::vector<std::vector<bool>> Network::separateParts() const {
+    std::vector<std::size_t> partOf(tanks_.size());
+    std::iota(partOf.begin(), partOf.end(), 0);
+    const auto root = [&partOf](std::size_t t) {
+        while (partOf[t] != t)
+            t = partOf[t] = partOf[partOf[t]];
+        return t;
+    };
+    for (const Flow& flow : flows_) {
+        if (flow.source && flow.sink && !tanks_[*flow.source].canGoNegative &&
+            !tanks_[*flow.sink].canGoNegative)
+            partOf[root(*flow.source)] = root(*flow.sink);
+    }
+    std::vector<std::vector<bool>> parts;
+    std::vector<std::size_t> placeOf(tanks_.size(), whole);
+    for (std::size_t t = 0; t < tanks_.size(); ++t) {
+        if (tanks_[t].canGoNegative)
+            continue;
+        std::size_t& place = placeOf[root(t)];
+        if (place == whole) {
+            place = parts.size();
+            parts.emplace_back(tanks_.size());
+        }
+        parts[place][t] = true;
+    }
+    return parts;
+}
+
 // Where a backward flow lets a ratio lower its own supply, rounds may go round an answer of the
 // rule without coming near it (at 0.67 it asks for 0.74, at 0.68 for 0.65, and the answer is the
 // exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
 // on the shares that narrowing keeps, so the search narrows them, solves from points within them,
 // and where that finds no answer halves the widest (or parts a ratio where its hundredths jump) and
 // looks in each half in turn, the lesser first. Bounds with no room hold none. Tells whether it
-// found one; where it found none within so many bounds, the shares it started from are put back.
-bool Network::searchRations() {
+// found one for the part's containers; where it found none within so many bounds, the shares they
+// started from are put back.
+bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
         lowered.push_back(tank.ration);
-    const std::vector<std::size_t> order = tanksByOwnNumbers();
+    std::vector<std::size_t> order = tanksByOwnNumbers();
+    std::erase_if(order, [&inPart](std::size_t t) { return !inPart[t]; });
     std::vector<Bounds> start(tanks_.size());
     for (std::size_t t = 0; t < tanks_.size(); ++t) {
         const Tank& tank = tanks_[t];
@@ -824,7 +879,7 @@ bool Network::searchRations() {
         std::vector<Bounds> bounds = std::move(due.back());
         due.pop_back();
         std::vector<std::vector<Span>> parted;
-        if (!narrow(bounds, parted))
+        if (!narrow(bounds, parted, inPart))
             continue;
         const auto split =
             std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
@@ -842,13 +897,13 @@ bool Network::searchRations() {
             }
         }
         for (const auto& [along, backAlong] : solvingStarts) {
-            for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            for (const std::size_t t : order) {
                 const double ratio = bounds[t].ratio.at(along);
                 const double leaving = bounds[t].leaving.at(along);
                 tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
                                     bounds[t].backward.at(backAlong)};
             }
-            if (solveRations())
+            if (solveRations(inPart))
                 return true;
         }
         if (width < searchedWidth)
@@ -869,7 +924,7 @@ bool Network::searchRations() {
         due.push_back(std::move(greater));
         due.push_back(std::move(lesser));
     }
-    for (std::size_t t = 0; t < tanks_.size(); ++t)
+    for (const std::size_t t : order)
         tanks_[t].ration = lowered[t];
     return false;
 }

@@ -102,6 +102,12 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
           twoWay(1, outside, 14.149717048520511), twoWay(1, outside, 7763549.1250943756)},
          {-2062058.6810065387, 0, 1938.3861853815033, 4.543616839684546, 0, 0},
          {0, 1952.1965548831024}},
+        {"where the rule has none for one part, the other still gets its answer",
+         {{7.9}, {1.3404448559878064}},
+         {oneWay(0, outside, 12.7), twoWay(0, 0, -8.9), twoWay(1, 1, -3160461.7910461864),
+          oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
+          oneWay(1, 1, 13989.688019087151)},
+         {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0}, {0.026, 0}},
     };
     // clang-format on
     for (const Case& each : cases) {
