@@ -821,8 +821,9 @@ bool Network::searchRations() {
     return found;
 }
 
-// Containers that no pipe joins, or that only join through one that may go negative and so gives
-// whatever is asked of it, share nothing of their rations: each part of the network is searched
+// Containers that no pipe joins, or that only join through a pipe that asks for nothing or
+// through a container that may go negative and so gives whatever is asked of it, share nothing of
+// their rations: each part of the network is searched
 // on its own, so that one part's bounds don't multiply another's.
 std::vector<std::vector<bool>> Network::separateParts() const {
     std::vector<std::size_t> partOf(tanks_.size());
@@ -832,8 +833,9 @@ std::vector<std::vector<bool>> Network::separateParts() const {
             t = partOf[t] = partOf[partOf[t]];
         return t;
     };
-    for (const Flow& flow : flows_) {
-        if (flow.source && flow.sink && !tanks_[*flow.source].canGoNegative &&
+    for (std::size_t i = 0; i < flows_.size(); ++i) {
+        const Flow& flow = flows_[i];
+        if (asks_[i] != 0 && flow.source && flow.sink && !tanks_[*flow.source].canGoNegative &&
             !tanks_[*flow.sink].canGoNegative)
             partOf[root(*flow.source)] = root(*flow.sink);
     }

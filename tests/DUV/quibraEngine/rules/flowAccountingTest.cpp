@@ -108,6 +108,11 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
           oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
           oneWay(1, 1, 13989.688019087151)},
          {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0}, {0.026, 0}},
+        {"and a pipe that asks for nothing joins no parts", {{7.9}, {1.3404448559878064}},
+         {oneWay(0, outside, 12.7), twoWay(0, 0, -8.9), twoWay(1, 1, -3160461.7910461864),
+          oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
+          oneWay(1, 1, 13989.688019087151), oneWay(0, 1, -4)},
+         {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0, 0}, {0.026, 0}},
     };
     // clang-format on
     for (const Case& each : cases) {
