@@ -663,7 +663,7 @@ std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
 // rule gives a container more the more flows in to it and the less is drawn back from it, so the
 // least and the greatest of what it can give follow from the bounds' ends. The ratios that it can
 // give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
-// Tells whether any room is left.
+// Only the containers in the part are narrowed. Tells whether any room is left.
 bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
                      const std::vector<bool>& inPart) const {
     const auto ratioOf = [&](std::optional<std::size_t> tank) {
@@ -774,9 +774,9 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         double moved = 0;
         double widest = 0;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            if (!inPart[t])
+                continue;
             for (Span Bounds::*share : shares) {
-                if (!inPart[t])
-                    continue;
                 const Span before = bounds[t].*share;
                 const Span after = narrowed[t].*share;
                 moved = std::max({moved, after.low - before.low, before.high - after.high});
@@ -823,8 +823,8 @@ bool Network::searchRations() {
 
 // Containers that no pipe joins, or that only join through a pipe that asks for nothing or
 // through a container that may go negative and so gives whatever is asked of it, share nothing of
-// their rations: each part of the network is searched
-// on its own, so that one part's bounds don't multiply another's.
+// their rations: each part of the network is searched on its own, so that one part's bounds don't
+// multiply another's.
 std::vector<std::vector<bool>> Network::separateParts() const {
     std::vector<std::size_t> partOf(tanks_.size());
     std::iota(partOf.begin(), partOf.end(), 0);
