@@ -220,6 +220,8 @@ struct Span {
     double high = 1;
 
     double middle() const { return std::midpoint(low, high); }
+    // The point that lies this share of the way from the least to the greatest.
+    double at(double along) const { return std::lerp(low, high, along); }
     double width() const { return high - low; }
     bool operator==(const Span&) const = default;
 };
@@ -240,6 +242,8 @@ public:
     bool settleRations();
     // Tells whether the rations were found.
     bool solveRations();
+    // The same for the containers marked, where the others' shares stand as they are.
+    bool solveRations(const std::vector<bool>& solved);
     // Where neither found the rations: shares with which no container gives more than it has.
     void lowerRations();
     // Tells whether rounds from the lowered shares found the rations.
@@ -259,7 +263,10 @@ private:
 
     template <class RatioFor>
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
-    bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const;
+    bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
+                const std::vector<bool>& inPart) const;
+    std::vector<std::vector<bool>> separateParts() const;
+    bool searchPart(const std::vector<bool>& inPart);
     std::vector<std::size_t> tanksByOwnNumbers() const;
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
@@ -446,6 +453,10 @@ std::vector<Term> Network::equationOf(std::size_t t, std::size_t share) const {
 // container. The equations are taken in an order that the containers' own numbers decide, so that
 // the order of the lists makes no difference.
 bool Network::solveRations() {
+    return solveRations(std::vector<bool>(tanks_.size(), true));
+}
+
+bool Network::solveRations(const std::vector<bool>& solved) {
     std::set<std::vector<double>> tried;
     while (true) {
         std::vector<std::size_t> unknowns;
@@ -455,7 +466,9 @@ bool Network::solveRations() {
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Ration& ration = tanks_[t].ration;
             const std::array<std::optional<double>, shareCount> standing =
-                standingShares(tanks_[t]);
+                solved[t] ? standingShares(tanks_[t])
+                          : std::array<std::optional<double>, shareCount>{
+                                ration.ratio, ration.forward, ration.backward};
             for (const double share : {ration.ratio, ration.forward, ration.backward}) {
                 const std::size_t place = shares.size();
                 if (const std::optional<double> value = standing[place % shareCount]) {
@@ -485,7 +498,7 @@ bool Network::solveRations() {
         bool holds = true;
         std::vector<double> next;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
-            const Ration ration = workOutRation(tanks_[t]);
+            const Ration ration = solved[t] ? workOutRation(tanks_[t]) : tanks_[t].ration;
             for (const auto& [share, value] :
                  {std::pair(ratioShare, ration.ratio), std::pair(forwardShare, ration.forward),
                   std::pair(backwardShare, ration.backward)}) {
@@ -588,10 +601,16 @@ bool Network::settleFromLowered() {
 
 // Shares closer than this to each other are told apart by rounding alone.
 constexpr double boundsNoise = 1e-12;
-// A search narrower than this on every share starts solving from its middle.
-constexpr double solvingWidth = 1e-6;
-// And one this narrow holds no answer that solving finds.
+// Bounds this narrow on every share hold no answer that solving from within them misses.
 constexpr double searchedWidth = 1e-12;
+// Where in bounds solving starts from, as shares of the way from their least to their greatest: of
+// the ratios and what leaves, and of the cuts of what is drawn back. Solving comes near an answer
+// from well away from it, so it starts from every bounds, however wide, before they are parted:
+// from their middle, from both ends, and from the ends where the ratios and the cuts part ways,
+// since what a container gives grows with the ratios of the others and falls with what they draw
+// back.
+constexpr std::array solvingStarts{std::pair(0.5, 0.5), std::pair(0.0, 0.0), std::pair(1.0, 1.0),
+                                   std::pair(0.0, 1.0), std::pair(1.0, 0.0)};
 // The bounds that a search may look at before the lowered shares stand: a search that long would
 // hold up the run.
 constexpr std::size_t searchedBounds = 2000;
@@ -644,8 +663,9 @@ std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
 // rule gives a container more the more flows in to it and the less is drawn back from it, so the
 // least and the greatest of what it can give follow from the bounds' ends. The ratios that it can
 // give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
-// Tells whether any room is left.
-bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted) const {
+// Only the containers in the part are narrowed. Tells whether any room is left.
+bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
+                     const std::vector<bool>& inPart) const {
     const auto ratioOf = [&](std::optional<std::size_t> tank) {
         return tank ? bounds[*tank].ratio : Span{1, 1};
     };
@@ -680,7 +700,7 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         std::vector<Bounds> narrowed = bounds;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Tank& tank = tanks_[t];
-            if (tank.canGoNegative)
+            if (tank.canGoNegative || !inPart[t])
                 continue;
             const Span ratio = bounds[t].ratio;
             double turnover = tank.amount;
@@ -754,6 +774,8 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         double moved = 0;
         double widest = 0;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            if (!inPart[t])
+                continue;
             for (Span Bounds::*share : shares) {
                 const Span before = bounds[t].*share;
                 const Span after = narrowed[t].*share;
@@ -791,19 +813,61 @@ std::vector<std::size_t> Network::tanksByOwnNumbers() const {
     return order;
 }
 
+// Searches each part of the network in turn. Tells whether it found the rations of them all.
+bool Network::searchRations() {
+    bool found = true;
+    for (const std::vector<bool>& part : separateParts())
+        found = searchPart(part) && found;
+    return found;
+}
+
+// Containers that no pipe joins, or that only join through a pipe that asks for nothing or
+// through a container that may go negative and so gives whatever is asked of it, share nothing of
+// their rations: each part of the network is searched on its own, so that one part's bounds don't
+// multiply another's.
+std::vector<std::vector<bool>> Network::separateParts() const {
+    std::vector<std::size_t> partOf(tanks_.size());
+    std::iota(partOf.begin(), partOf.end(), 0);
+    const auto root = [&partOf](std::size_t t) {
+        while (partOf[t] != t)
+            t = partOf[t] = partOf[partOf[t]];
+        return t;
+    };
+    for (std::size_t i = 0; i < flows_.size(); ++i) {
+        const Flow& flow = flows_[i];
+        if (asks_[i] != 0 && flow.source && flow.sink && !tanks_[*flow.source].canGoNegative &&
+            !tanks_[*flow.sink].canGoNegative)
+            partOf[root(*flow.source)] = root(*flow.sink);
+    }
+    std::vector<std::vector<bool>> parts;
+    std::vector<std::size_t> placeOf(tanks_.size(), whole);
+    for (std::size_t t = 0; t < tanks_.size(); ++t) {
+        if (tanks_[t].canGoNegative)
+            continue;
+        std::size_t& place = placeOf[root(t)];
+        if (place == whole) {
+            place = parts.size();
+            parts.emplace_back(tanks_.size());
+        }
+        parts[place][t] = true;
+    }
+    return parts;
+}
+
 // Where a backward flow lets a ratio lower its own supply, rounds may go round an answer of the
 // rule without coming near it (at 0.67 it asks for 0.74, at 0.68 for 0.65, and the answer is the
 // exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
-// on the shares that narrowing keeps, so the search narrows them, halves the widest (or parts a
-// ratio where its hundredths jump), and looks in each half in turn, the lesser first, until solving
-// from the middle of bounds narrow enough finds the answer. Bounds with no room hold none. Tells
-// whether it found one; where it found none within so many bounds, the shares it started from are
-// put back.
-bool Network::searchRations() {
+// on the shares that narrowing keeps, so the search narrows them, solves from points within them,
+// and where that finds no answer halves the widest (or parts a ratio where its hundredths jump) and
+// looks in each half in turn, the lesser first. Bounds with no room hold none. Tells whether it
+// found one for the part's containers; where it found none within so many bounds, the shares they
+// started from are put back.
+bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
         lowered.push_back(tank.ration);
-    const std::vector<std::size_t> order = tanksByOwnNumbers();
+    std::vector<std::size_t> order = tanksByOwnNumbers();
+    std::erase_if(order, [&inPart](std::size_t t) { return !inPart[t]; });
     std::vector<Bounds> start(tanks_.size());
     for (std::size_t t = 0; t < tanks_.size(); ++t) {
         const Tank& tank = tanks_[t];
@@ -817,7 +881,7 @@ bool Network::searchRations() {
         std::vector<Bounds> bounds = std::move(due.back());
         due.pop_back();
         std::vector<std::vector<Span>> parted;
-        if (!narrow(bounds, parted))
+        if (!narrow(bounds, parted, inPart))
             continue;
         const auto split =
             std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
@@ -834,18 +898,18 @@ bool Network::searchRations() {
                 }
             }
         }
-        if (width < solvingWidth) {
-            for (std::size_t t = 0; t < tanks_.size(); ++t) {
-                const double ratio = bounds[t].ratio.middle();
-                const double leaving = bounds[t].leaving.middle();
+        for (const auto& [along, backAlong] : solvingStarts) {
+            for (const std::size_t t : order) {
+                const double ratio = bounds[t].ratio.at(along);
+                const double leaving = bounds[t].leaving.at(along);
                 tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
-                                    bounds[t].backward.middle()};
+                                    bounds[t].backward.at(backAlong)};
             }
-            if (solveRations())
+            if (solveRations(inPart))
                 return true;
-            if (width < searchedWidth)
-                continue;
         }
+        if (width < searchedWidth)
+            continue;
 
         std::vector<Bounds> lesser = bounds;
         std::vector<Bounds> greater = std::move(bounds);
@@ -862,7 +926,7 @@ bool Network::searchRations() {
         due.push_back(std::move(greater));
         due.push_back(std::move(lesser));
     }
-    for (std::size_t t = 0; t < tanks_.size(); ++t)
+    for (const std::size_t t : order)
         tanks_[t].ration = lowered[t];
     return false;
 }

@@ -90,6 +90,29 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
         {"an exact ratio that rounds go round: 0.67 asks 0.74, 0.68 asks 0.65", {{0}},
          {twoWay(0, 0, -9), oneWay(outside, 0, 6.77), oneWay(0, outside, 10)},
          {-6.093, 6.77, 6.77}, {0}},
+        // Bounds wide enough to hold answers that the rule doesn't have take long to part, and
+        // solving from the first of them finds this one.
+        {"a container that draws itself into itself a million times over", {{1.3404448559878064}},
+         {twoWay(0, 0, -3160461.7910461864), oneWay(0, 0, 14218.088897024294),
+          twoWay(outside, 0, -8.2656121121425503), oneWay(0, 0, 13989.688019087151)},
+         {-512536.1186523427, 0, -1.3404448559528321, 0}, {0}},
+        {"and one that a start from the middle misses", {{4.543616839796198}, {9.2667526619145821}},
+         {twoWay(0, 0, -2062058.6810065387), twoWay(1, 0, -3345132.924704094),
+          oneWay(outside, 1, 1938.3861853815033), oneWay(0, 1, 5701.9046077779512),
+          twoWay(1, outside, 14.149717048520511), twoWay(1, outside, 7763549.1250943756)},
+         {-2062058.6810065387, 0, 1938.3861853815033, 4.543616839684546, 0, 0},
+         {0, 1952.1965548831024}},
+        {"where the rule has none for one part, the other still gets its answer",
+         {{7.9}, {1.3404448559878064}},
+         {oneWay(0, outside, 12.7), twoWay(0, 0, -8.9), twoWay(1, 1, -3160461.7910461864),
+          oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
+          oneWay(1, 1, 13989.688019087151)},
+         {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0}, {0.026, 0}},
+        {"and a pipe that asks for nothing joins no parts", {{7.9}, {1.3404448559878064}},
+         {oneWay(0, outside, 12.7), twoWay(0, 0, -8.9), twoWay(1, 1, -3160461.7910461864),
+          oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
+          oneWay(1, 1, 13989.688019087151), oneWay(0, 1, -4)},
+         {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0, 0}, {0.026, 0}},
     };
     // clang-format on
     for (const Case& each : cases) {
