@@ -103,11 +103,12 @@ TEST_F(Images, AZoomUnderWayTakesLittleFreshMemoryWhetherItShrinksOrGrows) {
     for (const double step : {0.99, 1.01}) {
         double scale = 1;
         long taken = 0;
-        for (int frame = 0; frame < 10; ++frame) {
+        for (int frame = 0; frame < 16; ++frame) {
             zoomed.setScale(scale *= step);
             const long before = freshPages();
             render(density);
-            if (frame >= 3)
+            // The first frames take the memory that the rest of the zoom goes on with.
+            if (frame >= 4)
                 taken += freshPages() - before;
         }
         EXPECT_LT(static_cast<double>(taken), pagesOfARendering) << step;
