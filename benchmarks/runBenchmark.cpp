@@ -1,7 +1,8 @@
 // Whole drawn frames of a run, with the graph panel open. Each sample must stay under 8 ms at the
 // 99th percentile, and 50,000 particles within the 16.7 ms of a frame on 8 threads, no count being
 // slower with more threads. Memory must stay under 200 MB, and not grow over 50 restarts. The
-// frame that pours the liquid, the few after it and those in which the panel opens are told apart.
+// frame that pours the liquid, the few after it and those in which the panel opens are told apart;
+// faults and openingFaults count the pages that the system hands over fresh, per frame.
 //
 // The table of particles by threads, with each count's median and p99 as shares of its own on one
 // thread:
@@ -14,6 +15,7 @@
 #include "platform/core/assets.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -63,6 +65,12 @@ double peakMegabytes() {
 
 using WallClock = std::chrono::steady_clock;
 
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 // In real time, since the liquid's threads work at once. The machine's other programs disturb it.
 double drawnFrame(ModelDriver& app, const std::function<void()>& frame) {
     const auto start = WallClock::now();
@@ -91,6 +99,7 @@ struct Start {
     FrameTimes afterPour;
     // From the frame in which the finger leaves the panel's button to the end of its slide.
     FrameTimes opening;
+    double openingFaults = 0;
 };
 
 // The panel slides in while the run goes on, and the view fits itself into the room beside it, so
@@ -103,10 +112,12 @@ Start startWithGraphs(ModelDriver& app) {
     start.afterPour = drawFrames(app, framesAfterPour);
     app.press(app.centreOf("graph"));
     app.render();
+    const long before = minorFaults();
     start.opening.add(drawnFrame(app, [&] { app.release(); }));
     const Duration open = app.runtime().clock.elapsed() + GraphManager::slideTime;
     while (app.runtime().clock.elapsed() < open)
         start.opening.add(drawnFrame(app, [&] { app.frame(); }));
+    start.openingFaults = 1.0 * (minorFaults() - before) / start.opening.count();
     return start;
 }
 
@@ -116,8 +127,12 @@ void measureRun(benchmark::State& state, const std::string& model,
     peakMegabytes();
     const Start start = startWithGraphs(app);
     FrameTimes times;
+    const long before = minorFaults();
     for ([[maybe_unused]] auto run : state)
         times = drawUntilAtRest(app);
+    state.counters["faults"] =
+        1.0 * (minorFaults() - before) / std::max<std::size_t>(times.count(), 1);
+    state.counters["openingFaults"] = start.openingFaults;
     if (!app.simulation().isAtRest()) {
         const std::string alert =
             app.host().alerts.empty() ? "" : ": " + app.host().alerts[0].title;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t byteBudget = 64 << 20;
 constexpr int largePixels = 1 << 16;
-constexpr int largeRenderingsKept = 4;
+constexpr int largeRenderingsKept = 2;
 // Of a picture with more pixels than this, only what can be seen is rendered.
 constexpr double wholeRenderingLimit = 1'000'000;
 
@@ -174,7 +174,17 @@ Bitmap PictureCache::spareFor(const std::string& path, QSize size) {
             oldest = rendering;
         }
     }
-    return kept >= largeRenderingsKept ? forget(oldest) : Bitmap{};
+    if (kept < largeRenderingsKept)
+        return {};
+    Bitmap spare = forget(oldest);
+    // A picture that grows as it is zoomed gets room for the next few sizes, whose pages are only
+    // touched when they are used.
+    const auto needed = static_cast<std::size_t>(size.width()) * size.height();
+    if (spare.pixels.capacity() < needed) {
+        spare.pixels = {};
+        spare.pixels.reserve(needed + needed / 2);
+    }
+    return spare;
 }
 
 Bitmap PictureCache::forget(std::list<Rendering>::iterator rendering) {

@@ -55,8 +55,8 @@ private:
     Bitmap& rendering(const PictureLook& look, const Transform& placement, QSize size);
     // Into the memory of `spare`, which may be empty.
     Bitmap render(const PictureLook& look, const Transform& placement, QSize size, Bitmap spare);
-    // A picture being zoomed is asked for at a new size in every frame. Only its last few large
-    // renderings are kept, and the oldest gives its memory to the next: fresh memory is slow.
+    // A picture being zoomed is asked for at a new size in every frame. Only its last two large
+    // renderings are kept, and the older gives its memory to the next: fresh memory is slow.
     Bitmap spareFor(const std::string& path, QSize size);
     Bitmap forget(std::list<Rendering>::iterator rendering);
 

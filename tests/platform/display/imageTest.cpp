@@ -1,6 +1,8 @@
 #include "platform/core/assets.hpp"
 #include "platform/display/stageFixture.hpp"
 
+#include <sys/resource.h>
+
 namespace quibra {
 namespace {
 
@@ -83,6 +85,34 @@ TEST_F(Images, AZoomEndsAsIfDrawnAtItsLastScaleAtOnce) {
     Bitmap drawnAtOnce;
     fresh.render(drawnAtOnce, 2);
     EXPECT_EQ(differingPixels(render(2), drawnAtOnce), 0);
+}
+
+// Memory that the system hands over fresh is paid for a page at a time, in the frame that first
+// writes it: a zoom that took it anew for every size would be slow in each of its frames. One that
+// grows still touches the pages that it grows by, first.
+TEST_F(Images, AZoomUnderWayTakesLittleFreshMemoryWhetherItShrinksOrGrows) {
+    const auto freshPages = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    constexpr double density = 8;
+    constexpr Size size{160, 80};
+    Image& zoomed = addAt<Image>(root, {100, 50}, "images/modelElements/container2.png", size);
+    const double pagesOfARendering = size.width * size.height * density * density * 4 / 4096;
+    for (const double step : {0.99, 1.01}) {
+        double scale = 1;
+        long taken = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            zoomed.setScale(scale *= step);
+            const long before = freshPages();
+            render(density);
+            // The first frames take the memory that the rest of the zoom goes on with.
+            if (frame >= 4)
+                taken += freshPages() - before;
+        }
+        EXPECT_LT(static_cast<double>(taken), pagesOfARendering) << step;
+    }
 }
 
 } // namespace
