@@ -91,6 +91,9 @@ TEST_F(Images, AZoomEndsAsIfDrawnAtItsLastScaleAtOnce) {
 // writes it: a zoom that took it anew for every size would be slow in each of its frames. One that
 // grows still touches the pages that it grows by, first.
 TEST_F(Images, AZoomUnderWayTakesLittleFreshMemoryWhetherItShrinksOrGrows) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
+#endif
     const auto freshPages = [] {
         rusage usage{};
         getrusage(RUSAGE_THREAD, &usage);
