@@ -56,24 +56,18 @@ struct Cue {
 
 // Where a run is: one value, which holds the clock's next step where there is one.
 namespace phase {
-struct Idle {
-    static constexpr RunState state = RunState::Idle;
+// A phase in which the clock may have a step cued.
+template <RunState shown>
+struct Cued {
+    static constexpr RunState state = shown;
     std::optional<Cue> next;
 };
+using Idle = Cued<RunState::Idle>;
 // Prepared, until the run starts; a restart's sweep and refill are cued here.
-struct Preparing {
-    static constexpr RunState state = RunState::Preparing;
-    std::optional<Cue> next;
-};
-struct Settling {
-    static constexpr RunState state = RunState::Initializing;
-    std::optional<Cue> next;
-};
+using Preparing = Cued<RunState::Preparing>;
+using Settling = Cued<RunState::Initializing>;
 // With no next step the chain of steps has stopped, which only a pause lets happen.
-struct Stepping {
-    static constexpr RunState state = RunState::Running;
-    std::optional<Cue> next;
-};
+using Stepping = Cued<RunState::Running>;
 // What a pause holds. Its clock finishes what was cued, but begins no step.
 using Going = std::variant<Preparing, Settling, Stepping>;
 struct Paused {
@@ -81,22 +75,13 @@ struct Paused {
     Going from;
 };
 // The stop time is reached and the liquid finds its level.
-struct Ending {
-    static constexpr RunState state = RunState::Ended;
-    std::optional<Cue> next;
-};
+using Ending = Cued<RunState::Ended>;
 // The last values are recorded and the physics is paused.
 struct AtRest {
     static constexpr RunState state = RunState::Ended;
 };
-struct Overwhelmed {
-    static constexpr RunState state = RunState::Overwhelmed;
-    std::optional<Cue> next;
-};
-struct Abandoned {
-    static constexpr RunState state = RunState::Abandoned;
-    std::optional<Cue> next;
-};
+using Overwhelmed = Cued<RunState::Overwhelmed>;
+using Abandoned = Cued<RunState::Abandoned>;
 } // namespace phase
 
 using RunPhase =
