@@ -11,12 +11,16 @@ Point direction(double angle) {
 }
 
 Point leaveBox(const Box& box, double angle, double margin) {
+    // The ray is cut by the box grown by the margin on every side. Cutting the box itself and then
+    // adding the margin along the side or the top that the ray crosses would jump at a corner, and
+    // an angle near one, once written to a file and read back, could fall on the other side of it.
     const Point ray = direction(angle);
     const double across = std::abs(ray.x);
     const double down = std::abs(ray.y);
-    const bool crossesASide = down * box.width() <= across * box.height() && across > 0;
-    const double reach =
-        crossesASide ? (box.width() / 2 + margin) / across : (box.height() / 2 + margin) / down;
+    const double halfWidth = box.width() / 2 + margin;
+    const double halfHeight = box.height() / 2 + margin;
+    const bool crossesASide = down * halfWidth <= across * halfHeight && across > 0;
+    const double reach = crossesASide ? halfWidth / across : halfHeight / down;
     return box.centre() + ray * reach;
 }
 

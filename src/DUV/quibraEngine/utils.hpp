@@ -29,7 +29,7 @@ double getAngle(Point from, Point to);
 // The vector of length 1 at an angle.
 Point direction(double angle);
 
-// Where the ray from a box's centre at an angle ends, `margin` beyond the side that it crosses.
+// Where the ray from a box's centre at an angle leaves the box grown by `margin` on every side.
 Point leaveBox(const Box& box, double angle, double margin = 0);
 
 // From 0xRRGGBB, with each channel cut down to two decimals.

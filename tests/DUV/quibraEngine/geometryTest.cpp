@@ -18,6 +18,10 @@ TEST(Outline, ARayLeavesABoxByTheSideThatItCrosses) {
     EXPECT_THAT(leaveBox(box, 90, 5), IsAt(Point{100, 75}));
     EXPECT_THAT(leaveBox(box, -135), IsAt(Point{80, 120}));
     EXPECT_THAT(leaveBox(box, getAngle({0, 0}, {-4, -1})), IsAt(Point{60, 90}));
+    // Past a corner the point moves on without a jump, on the box grown by the margin.
+    const double corner = getAngle(box.centre(), {140, 80});
+    EXPECT_THAT(leaveBox(box, corner - 1e-9, 5), IsAt(leaveBox(box, corner + 1e-9, 5)));
+    EXPECT_THAT(leaveBox(box, getAngle(box.centre(), {145, 75}), 5), IsAt(Point{145, 75}));
 }
 
 TEST(HexColours, AreCutAndNotRounded) {

@@ -236,6 +236,16 @@ TEST(Connector, BetweenTwoElementsPushedOntoOneSpotComesBackFromItsFileAsItWent)
     EXPECT_NEAR(recordOf(app, "a>b").terminal.outlineAngle.value(), 178, 1e-9);
 }
 
+TEST(Connector, LeavingATankThroughTheCornerOfItsBoxComesBackFromItsFileAsItWent) {
+    // The line between the centres runs exactly through a corner of the box that links leave the
+    // tank by, and the angle that the file keeps falls just on the other side of it.
+    ModelDriver app(R"({"_elements": [
+        {"elementClass": "container", "title": "tank", "yF": 0.1},
+        {"elementClass": "connector", "originObject": "tank", "terminalObject": "a"},
+        {"elementClass": "auxiliary", "title": "a", "xF": 0.14}]})");
+    EXPECT_TRUE(isSound(app));
+}
+
 TEST(Connector, IsStraightenedWithinTheGestureThatIsOneStepOfUndo) {
     auto app = editing({auxiliary("a").at(-0.2, 0), auxiliary("b").at(0.2, 0)});
     const UndoManager<ModelDocument>& history = app.engine().undoManager();
