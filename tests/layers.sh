@@ -100,6 +100,12 @@ if grep -rnE '#[[:space:]]*include[[:space:]]*"(modules/ui|platform/runtime)\.hp
     failed=1
 fi
 
+# Elements and their handles take the canvas's services one by one, never the canvas itself.
+if grep -nE '"DUV/quibraEngine/canvas\.hpp"|\bCanvas\b' -r src/DUV/quibraEngine/elements \
+    src/DUV/quibraEngine/render/resizeHandle.[ch]pp; then
+    failed=1
+fi
+
 # The rules are plain functions on values: they include only rules, records and the core.
 if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src/DUV/quibraEngine/rules |
     grep -vE '"(DUV/quibraEngine/(rules|document)|platform/core)/'; then

@@ -123,7 +123,7 @@ Json valueIn(const Json& record, const std::string& key) {
 // The copy is built on the same canvas, and gone again before a frame can see it.
 ModelDocument loadedAndSaved(App& app, ModelDocument document) {
     Model copy(document.settings, app.ui.runtime.graveyard);
-    buildElements(app.quibraEngine.canvas().contextFor(copy), document.elements);
+    buildElements(app.quibraEngine.canvas().servicesFor(copy), document.elements);
     document.elements.clear();
     for (const auto& element : copy.elements())
         document.elements.push_back(element->getElementData());

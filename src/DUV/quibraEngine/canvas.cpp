@@ -47,19 +47,30 @@ void Canvas::setModel(Model& model) {
     session_.putDown();
 }
 
-ElementContext Canvas::contextFor(Model& model) {
+ElementServices Canvas::servicesFor(Model& model) {
     Runtime& runtime = ui_.runtime;
-    return {
+    const ElementContext element{
+        .model = model,
+        .visuals = visualsGroup_,
+        .taps = *this,
+        .coordinates = coordinates_,
+        .screen = ui_.screen,
         .timers = runtime.timers,
         .transitions = runtime.transitions,
+    };
+    return {
+        .node = {.element = element, .gestures = *this, .toasts = ui_.duvAlert},
+        .handles = {.coordinates = coordinates_,
+                    .multiTouch = multiTouch_,
+                    .input = runtime.input,
+                    .view = view_,
+                    .events = events},
+        .events = events,
+        .session = session_,
         .input = runtime.input,
-        .random = runtime.random,
-        .screen = ui_.screen,
-        .toasts = ui_.duvAlert,
-        .coordinates = coordinates_,
-        .canvas = *this,
+        .multiTouch = multiTouch_,
         .fluidInfra = fluidInfra_,
-        .model = model,
+        .random = runtime.random,
     };
 }
 
@@ -144,14 +155,14 @@ ElementRecord Canvas::newRecord(Kind kind) {
 void Canvas::createElement(Point screen) {
     ElementRecord record = newRecord(session_.tool());
     record.node.positionF = coordinates_.getXFYF(view_.current().getUnzoomedPosition(screen));
-    QuibraElement& element = makeElement(contextFor(*model_), record);
+    QuibraElement& element = makeElement(servicesFor(*model_), record);
     element.comeToRest();
     select(element);
-    edited.emit();
+    events.edited.emit();
 }
 
 Connector& Canvas::createConnector() {
-    return static_cast<Connector&>(makeElement(contextFor(*model_), newRecord(Kind::Connector)));
+    return static_cast<Connector&>(makeElement(servicesFor(*model_), newRecord(Kind::Connector)));
 }
 
 void Canvas::select(QuibraElement& element) {
@@ -166,6 +177,10 @@ void Canvas::select(QuibraElement& element) {
         element.showHandles();
 }
 
+void Canvas::open(QuibraElement& element) {
+    session_.open(element);
+}
+
 void Canvas::clearSelected() {
     if (const Handle<QuibraElement> element = std::exchange(selected_, {}))
         element->hideHandles();
@@ -174,7 +189,7 @@ void Canvas::clearSelected() {
 void Canvas::deleteSelected() {
     if (const Handle<QuibraElement> element = std::exchange(selected_, {})) {
         element->deleteSelf();
-        edited.emit();
+        events.edited.emit();
     }
 }
 

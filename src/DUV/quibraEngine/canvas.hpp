@@ -4,6 +4,7 @@
 
 #include "DUV/quibraEngine/behaviour/multiTouch.hpp"
 #include "DUV/quibraEngine/canvasView.hpp"
+#include "DUV/quibraEngine/editEvents.hpp"
 #include "DUV/quibraEngine/editSession.hpp"
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 #include "DUV/quibraEngine/fluidInfra.hpp"
@@ -15,8 +16,7 @@ namespace quibra {
 class ConnectGesture;
 class Connector;
 class DragGesture;
-class GraphicalFn;
-class Node;
+struct ElementServices;
 
 // What the canvas asks of the edit screen's controls, whatever the mode.
 enum class CanvasEvent {
@@ -25,8 +25,8 @@ enum class CanvasEvent {
     StopListening,
 };
 
-// Without a model it does nothing.
-class Canvas : public Owner {
+// Without a model it does nothing. It answers the taps and touches of the elements that it makes.
+class Canvas final : public Owner, public ElementTaps, public NodeGestures {
 public:
     Canvas(const Ui& ui, EditSession& session);
     ~Canvas();
@@ -44,7 +44,7 @@ public:
 
     // Leaves the canvas with no mode and no selection.
     void setModel(Model& model);
-    ElementContext contextFor(Model& model);
+    ElementServices servicesFor(Model& model);
 
     // Whether the empty canvas answers taps and two fingers. Elements always answer.
     void activate();
@@ -58,19 +58,17 @@ public:
 
     QuibraElement* selected() const { return selected_.get(); }
     // Makes the element the selection, where the mode allows it. In continuous delete, deletes it.
-    void select(QuibraElement& element);
+    void select(QuibraElement& element) override;
+    // In the property editor.
+    void open(QuibraElement& element) override;
     void clearSelected();
     void deleteSelected();
 
     // Lets a node be dragged, and connectors be drawn from and to it.
-    void attachGestures(Node& node);
+    void attachGestures(Node& node) override;
 
     Signal<CanvasEvent> canvasToScene;
-    // The model has changed in a way that takes an undo snapshot.
-    Signal<> edited;
-    // An element that failed the health check may have been mended or deleted.
-    Signal<> errorCleared;
-    Signal<GraphicalFn&> curveEditorOpened;
+    EditEvents events;
 
 private:
     bool tapped(const TapEvent& tap);

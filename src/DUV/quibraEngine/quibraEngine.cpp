@@ -19,8 +19,8 @@ QuibraEngine::QuibraEngine(const Ui& ui, ModelManager& modelManager)
     : ui_(ui), modelManager_(modelManager),
       fileCompatibilityModule_(ui.runtime.host, std::string(currentFileVersion)),
       canvas_(ui, editSession_) {
-    canvas_.edited.connect(*this, [this] { captureUndoState(); });
-    canvas_.errorCleared.connect(*this, [this] { recheckPoorHealth(); });
+    canvas_.events.edited.connect(*this, [this] { captureUndoState(); });
+    canvas_.events.errorCleared.connect(*this, [this] { recheckPoorHealth(); });
     ui.runtime.systemEvent.connect(*this, [this](const SystemEvent& event) {
         const bool isExit = std::holds_alternative<ApplicationExit>(event);
         if (model_ && (isExit || std::holds_alternative<ApplicationSuspend>(event))) {
@@ -58,7 +58,7 @@ void QuibraEngine::rebuild(const ModelDocument& document) {
     model_ = std::make_unique<Model>(document.settings, ui_.runtime.graveyard);
     canvas_.setModel(*model_);
     fluidInfra().makeParticleSystem(document.settings.particleSize);
-    buildElements(canvas_.contextFor(*model_), document.elements);
+    buildElements(canvas_.servicesFor(*model_), document.elements);
     recheckPoorHealth();
     modelLoaded.emit();
 }

@@ -117,7 +117,7 @@ bool ConnectGesture::releasedOver(Node& node) {
         return false;
     drawing_->connector = {};
     connector->link();
-    canvas_.edited.emit();
+    canvas_.events.edited.emit();
     return true;
 }
 

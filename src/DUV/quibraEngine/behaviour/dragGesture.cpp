@@ -18,7 +18,7 @@ DragGesture::DragGesture(Canvas& canvas) : canvas_(canvas) {
         const bool takesSnapshot = drag_->node && (drag_->isMoving || isPastThreshold(touch));
         stop();
         if (takesSnapshot)
-            canvas_.edited.emit();
+            canvas_.events.edited.emit();
     });
 }
 

@@ -73,7 +73,7 @@ EntryLook rangeLook(const RangeInput& input, Size margin, Keyboard keyboard) {
 GraphicalFnPanel::GraphicalFnPanel(Canvas& canvas)
     : ui_(canvas.ui()), card_(cardOn(ui_.screen)), margin_(card_.size() * 0.1),
       plot_(card_.widened(-margin_.width, -margin_.height)) {
-    canvas.curveEditorOpened.connect(*this, [this](GraphicalFn& target) { show(target); });
+    canvas.events.curveEditorOpened.connect(*this, [this](GraphicalFn& target) { show(target); });
 }
 
 void GraphicalFnPanel::show(GraphicalFn& target) {

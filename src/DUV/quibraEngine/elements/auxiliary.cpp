@@ -14,8 +14,9 @@ double outlineWidthF(double radF) {
 
 } // namespace
 
-Auxiliary::Auxiliary(const ElementContext& context, const ElementRecord& record)
-    : Node(context, record), record_(std::get<AuxiliaryRecord>(record.own)),
+Auxiliary::Auxiliary(const NodeContext& context, const HandleContext& handles,
+                     const ElementRecord& record)
+    : Node(context, record), handles_(handles), record_(std::get<AuxiliaryRecord>(record.own)),
       circle_(main().add<Circle>(radius())) {
     record_.strokeF = record_.radF / 10;
     drawCircle();
@@ -66,7 +67,7 @@ void Auxiliary::drawCircle() {
 }
 
 void Auxiliary::showHandles() {
-    handle_ = visual().add<ResizeHandle>(context().canvas);
+    handle_ = visual().add<ResizeHandle>(handles_);
     handle_->setPosition(direction(handleAngle_) * radius());
     handle_->dragged.connect(*this, [this](Phase) { resize(); });
 }

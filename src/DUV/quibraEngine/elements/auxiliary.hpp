@@ -10,7 +10,8 @@ class ResizeHandle;
 
 class Auxiliary : public Node {
 public:
-    Auxiliary(const ElementContext& context, const ElementRecord& record);
+    Auxiliary(const NodeContext& context, const HandleContext& handles,
+              const ElementRecord& record);
     ~Auxiliary() override;
 
     ElementRecord getElementData() const override;
@@ -33,6 +34,7 @@ private:
     void drawCircle();
     void resize();
 
+    HandleContext handles_;
     AuxiliaryRecord record_;
     Circle& circle_;
     Displayed<Text> icon_;

@@ -15,21 +15,35 @@
 namespace quibra {
 namespace {
 
-using Maker = std::unique_ptr<QuibraElement> (*)(const ElementContext&, const ElementRecord&);
-
-template <class Element>
-std::unique_ptr<QuibraElement> make(const ElementContext& context, const ElementRecord& record) {
-    return std::make_unique<Element>(context, record);
+std::unique_ptr<QuibraElement> make(const ElementServices& services, const ElementRecord& record) {
+    const auto& [node, handles, events, session, input, multiTouch, fluidInfra, random] = services;
+    switch (record.kind) {
+    case Kind::Container:
+        return std::make_unique<Container>(node, handles, fluidInfra, random, record);
+    case Kind::Pipe:
+        return std::make_unique<Pipe>(node, handles, fluidInfra, record);
+    case Kind::Connector:
+        return std::make_unique<Connector>(node.element, handles, events, record);
+    case Kind::Auxiliary:
+        return std::make_unique<Auxiliary>(node, handles, record);
+    case Kind::GraphicalFn:
+        return std::make_unique<GraphicalFn>(node, session, events, record);
+    case Kind::Slider:
+        return std::make_unique<Slider>(node, input, multiTouch, record);
+    case Kind::Switch:
+        return std::make_unique<Switch>(node, session, record);
+    case Kind::Step:
+        return std::make_unique<Step>(node, record);
+    case Kind::Pulse:
+        return std::make_unique<Pulse>(node, session, input, multiTouch, record);
+    case Kind::Addition:
+    case Kind::Subtraction:
+    case Kind::Multiplication:
+    case Kind::Division:
+        break;
+    }
+    return std::make_unique<Arithmetic>(node, events, record);
 }
-
-// In the order of Kind.
-constexpr std::array modelElements{
-    Maker{make<Container>},  Maker{make<Pipe>},       Maker{make<Connector>},
-    Maker{make<Auxiliary>},  Maker{make<Arithmetic>}, Maker{make<Arithmetic>},
-    Maker{make<Arithmetic>}, Maker{make<Arithmetic>}, Maker{make<GraphicalFn>},
-    Maker{make<Slider>},     Maker{make<Switch>},     Maker{make<Step>},
-    Maker{make<Pulse>}};
-static_assert(modelElements.size() == kinds.size());
 
 void restoreLinks(const Model& model, const ElementRecord& record) {
     std::vector<Node*> factors;
@@ -48,14 +62,14 @@ void restoreLinks(const Model& model, const ElementRecord& record) {
 
 } // namespace
 
-QuibraElement& makeElement(const ElementContext& context, const ElementRecord& record) {
-    return context.model.add(modelElements[static_cast<std::size_t>(record.kind)](context, record));
+QuibraElement& makeElement(const ElementServices& services, const ElementRecord& record) {
+    return services.node.element.model.add(make(services, record));
 }
 
-void buildElements(const ElementContext& context, const std::vector<ElementRecord>& records) {
-    const Model& model = context.model;
+void buildElements(const ElementServices& services, const std::vector<ElementRecord>& records) {
+    const Model& model = services.node.element.model;
     for (const ElementRecord& record : records)
-        makeElement(context, record);
+        makeElement(services, record);
     for (const ElementRecord& record : records) {
         if (record.kind != Kind::Connector)
             restoreLinks(model, record);

@@ -1,8 +1,8 @@
 #include "DUV/quibraEngine/elements/node.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/rules/searches.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "modules/scaleManager.hpp"
 #include "platform/core/numbers.hpp"
 #include "platform/display/text.hpp"
@@ -21,13 +21,14 @@ void eraseFirst(std::vector<T*>& list, const T* item) {
 
 } // namespace
 
-Node::Node(const ElementContext& context, const ElementRecord& record)
-    : QuibraElement(context, record), node_(record.node), value_(node_.initValue),
-      main_(visual().add<Group>()), labels_(visual(), context.screen.duvAR3200ScaleFactor) {
+Node::Node(const NodeContext& context, const ElementRecord& record)
+    : QuibraElement(context.element, record), toasts_(context.toasts), node_(record.node),
+      value_(node_.initValue), main_(visual().add<Group>()),
+      labels_(visual(), context.element.screen.duvAR3200ScaleFactor) {
     node_.factors.clear();
     node_.connectorList.clear();
-    visual().setPosition(context.coordinates.getXY(node_.positionF));
-    context.canvas.attachGestures(*this);
+    visual().setPosition(context.element.coordinates.getXY(node_.positionF));
+    context.gestures.attachGestures(*this);
 }
 
 Point Node::position() const {

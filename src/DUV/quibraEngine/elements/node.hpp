@@ -95,7 +95,7 @@ protected:
     // For a kind that has no resize handle to show that it is selected.
     static constexpr Color selectedOutline{0, 0.2, 0.8, 0.8};
 
-    Node(const ElementContext& context, const ElementRecord& record);
+    Node(const NodeContext& context, const ElementRecord& record);
 
     // The node's whole record, given that of its kind.
     ElementRecord withOwn(const auto& own) const {
@@ -138,6 +138,7 @@ protected:
 private:
     void setPosition(Point position);
 
+    DuvAlert& toasts_;
     NodeRecord node_;
     double value_;
     std::vector<Node*> factors_;

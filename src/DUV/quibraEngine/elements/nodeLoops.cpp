@@ -31,7 +31,7 @@ ConnectVerdict<Node*> connectVerdict(Node& origin, Node& target) {
 void Node::highlightFeedbackLoops(Node& target) {
     context().timers.after(100ms, *this, [this, end = Handle(target)] {
         if (end && std::ranges::count(end->upstream(), this) > 0)
-            announceLoops(*this, *end, context().toasts);
+            announceLoops(*this, *end, toasts_);
     });
 }
 

@@ -1,17 +1,16 @@
 #include "DUV/quibraEngine/elements/quibraElement.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/model.hpp"
 
 namespace quibra {
 
 QuibraElement::QuibraElement(const ElementContext& context, const ElementRecord& record)
     : context_(context), kind_(record.kind), title_(record.title), description_(record.description),
-      visual_(context.canvas.visualsGroup().add<Group>()) {
+      visual_(context.visuals.add<Group>()) {
     visual_.setCached(true);
     visual_.onTap(*this, [this](const TapEvent& tap) {
         if (tap.count == 1)
-            context_.canvas.select(*this);
+            context_.taps.select(*this);
         else if (tap.count == 2)
             doubleTapResponse();
         return true;
@@ -34,7 +33,7 @@ ElementRecord QuibraElement::getElementData() const {
 }
 
 void QuibraElement::doubleTapResponse() {
-    context_.canvas.session().open(*this);
+    context_.taps.open(*this);
 }
 
 void QuibraElement::deleteSelf() {

@@ -3,34 +3,10 @@
 #pragma once
 
 #include "DUV/quibraEngine/document/records.hpp"
+#include "DUV/quibraEngine/elements/elementContext.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {
-
-class Canvas;
-class Coordinates;
-class DuvAlert;
-class FluidInfra;
-class Input;
-class Model;
-class Random;
-class Timers;
-class Transitions;
-struct ScaleManager;
-
-// The surroundings that an element lives in: each service that some kind uses, and no other.
-struct ElementContext {
-    Timers& timers;
-    Transitions& transitions;
-    Input& input;
-    Random& random;
-    const ScaleManager& screen;
-    DuvAlert& toasts;
-    const Coordinates& coordinates;
-    Canvas& canvas;
-    FluidInfra& fluidInfra;
-    Model& model;
-};
 
 enum class Highlight { Good, Bad };
 

@@ -14,9 +14,10 @@ int sideOf(double offset, int before) {
 
 } // namespace
 
-Vessel::Vessel(const ElementContext& context, const ElementRecord& record,
-               const VesselRecord& vessel, std::string picture)
-    : Node(context, record), vessel_(vessel), picture_(main().add<Image>(std::move(picture))) {
+Vessel::Vessel(const NodeContext& context, const HandleContext& handles,
+               const ElementRecord& record, const VesselRecord& vessel, std::string picture)
+    : Node(context, record), handles_(handles), vessel_(vessel),
+      picture_(main().add<Image>(std::move(picture))) {
     fitPicture();
 }
 
@@ -56,7 +57,7 @@ void Vessel::fitPicture() {
 void Vessel::showHandles() {
     if (handle_)
         return;
-    handle_ = visual().add<ResizeHandle>(context().canvas);
+    handle_ = visual().add<ResizeHandle>(handles_);
     handle_->setPosition(handleCorner());
     handle_->dragged.connect(*this, [this](Phase phase) {
         resize();

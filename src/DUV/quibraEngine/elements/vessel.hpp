@@ -24,8 +24,8 @@ public:
     void hideHandles() override;
 
 protected:
-    Vessel(const ElementContext& context, const ElementRecord& record, const VesselRecord& vessel,
-           std::string picture);
+    Vessel(const NodeContext& context, const HandleContext& handles, const ElementRecord& record,
+           const VesselRecord& vessel, std::string picture);
 
     const VesselRecord& vessel() const { return vessel_; }
     Image& picture() const { return picture_; }
@@ -46,6 +46,7 @@ private:
     void fitPicture();
     void resize();
 
+    HandleContext handles_;
     VesselRecord vessel_;
     Image& picture_;
     Handle<ResizeHandle> handle_;

@@ -1,23 +1,27 @@
 #include "DUV/quibraEngine/render/resizeHandle.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
-#include "modules/ui.hpp"
+#include "DUV/quibraEngine/behaviour/multiTouch.hpp"
+#include "DUV/quibraEngine/canvasView.hpp"
+#include "DUV/quibraEngine/editEvents.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/input/input.hpp"
 
 namespace quibra {
 
-ResizeHandle::ResizeHandle(Stage& stage, Canvas& canvas) : Group(stage), canvas_(canvas) {
+ResizeHandle::ResizeHandle(Stage& stage, const HandleContext& context)
+    : Group(stage), context_(context) {
     setName("handle");
-    const Size square = canvas.coordinates().getScreenDim(Size{0.012, 0.012});
+    const Size square = context.coordinates.getScreenDim(Size{0.012, 0.012});
     add<Rect>(square * 4, colors::transparent);
     square_ = &add<Rect>(square);
-    square_->setStroke({canvas.coordinates().getScreenDim(0.004), colors::black,
+    square_->setStroke({context.coordinates.getScreenDim(0.004), colors::black,
                         "DUV/quibraEngine/whitePixel.png"});
 
     onTouch(*this, [this](const TouchEvent& touch) { return touched(touch); });
     // A second finger hands both to the pinch. The drag stops where it is, but does not end: the
     // element neither checks its shape nor finishes its resize.
-    canvas.multiTouch().pinchBegan.connect(*this, [this] { finger_.reset(); });
+    context.multiTouch.pinchBegan.connect(*this, [this] { finger_.reset(); });
 }
 
 void ResizeHandle::hideSquare() {
@@ -26,10 +30,10 @@ void ResizeHandle::hideSquare() {
 
 bool ResizeHandle::touched(const TouchEvent& touch) {
     if (touch.phase == Phase::Began) {
-        if (canvas_.multiTouch().claim(touch)) {
+        if (context_.multiTouch.claim(touch)) {
             finger_ = touch.id;
             start_ = position();
-            canvas_.ui().runtime.input.setFocus(*this);
+            context_.input.setFocus(*this);
             dragged.emit(Phase::Began);
         }
         return true;
@@ -42,7 +46,7 @@ bool ResizeHandle::touched(const TouchEvent& touch) {
     if (touch.isOver()) {
         finger_.reset();
         dragged.emit(Phase::Ended);
-        canvas_.edited.emit();
+        context_.events.edited.emit();
     } else {
         dragged.emit(Phase::Moved);
     }
@@ -50,7 +54,7 @@ bool ResizeHandle::touched(const TouchEvent& touch) {
 }
 
 void ResizeHandle::follow(const TouchEvent& touch) {
-    const Point reached = start_ + touch.travel() / canvas_.view().current().scale;
+    const Point reached = start_ + touch.travel() / context_.view.current().scale;
     setPosition({xLock ? x() : reached.x, reached.y});
 }
 

@@ -2,17 +2,17 @@
 // visual and follows one finger; when that is lifted, an undo snapshot is taken.
 #pragma once
 
+#include "DUV/quibraEngine/elements/elementContext.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {
 
-class Canvas;
 class Rect;
 
 class ResizeHandle : public Group {
 public:
-    ResizeHandle(Stage& stage, Canvas& canvas);
+    ResizeHandle(Stage& stage, const HandleContext& context);
 
     // It still catches touches.
     void hideSquare();
@@ -28,7 +28,7 @@ private:
     bool touched(const TouchEvent& touch);
     void follow(const TouchEvent& touch);
 
-    Canvas& canvas_;
+    HandleContext context_;
     Rect* square_;
     std::optional<int> finger_;
     Point start_;

@@ -1,8 +1,9 @@
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/editEvents.hpp"
 #include "DUV/quibraEngine/elements/connector/connectorVisual.hpp"
 #include "DUV/quibraEngine/model.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "modules/scaleManager.hpp"
 
 #include <utility>
@@ -26,8 +27,10 @@ Color colorOf(Polarity polarity) {
 
 } // namespace
 
-Connector::Connector(const ElementContext& context, const ElementRecord& record)
-    : QuibraElement(context, record), record_(std::get<ConnectorRecord>(record.own)),
+Connector::Connector(const ElementContext& context, const HandleContext& handles,
+                     EditEvents& events, const ElementRecord& record)
+    : QuibraElement(context, record), handles_(handles), events_(events),
+      record_(std::get<ConnectorRecord>(record.own)),
       picture_(
           visual().add<ConnectorVisual>(context.transitions, context.screen.duvAR3200ScaleFactor)) {
     visual().toBack();
@@ -149,7 +152,7 @@ void Connector::setStraight() {
 
 void Connector::straighten() {
     setStraight();
-    context().canvas.edited.emit();
+    events_.edited.emit();
 }
 
 void Connector::setSize(Thickness size) {
@@ -187,7 +190,7 @@ void Connector::showHandles() {
     if (!isLinked_)
         return;
     for (End* end : ends()) {
-        end->handles = visual().add<ConnectorHandles>(context().canvas);
+        end->handles = visual().add<ConnectorHandles>(handles_);
         end->handles->dragged.connect(*this,
                                       std::bind_front(&Connector::reshape, this, std::ref(*end)));
     }

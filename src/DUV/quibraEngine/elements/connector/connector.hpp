@@ -13,7 +13,8 @@ class Node;
 
 class Connector : public QuibraElement {
 public:
-    Connector(const ElementContext& context, const ElementRecord& record);
+    Connector(const ElementContext& context, const HandleContext& handles, EditEvents& events,
+              const ElementRecord& record);
 
     Node* origin() const { return origin_.node.get(); }
     Node* terminal() const { return terminal_.node.get(); }
@@ -81,6 +82,8 @@ private:
     void retract(std::vector<Point> path, std::size_t index, std::size_t step);
     void redraw();
 
+    HandleContext handles_;
+    EditEvents& events_;
     ConnectorRecord record_;
     End origin_{record_.origin};
     End terminal_{record_.terminal};

@@ -1,7 +1,7 @@
 #include "DUV/quibraEngine/elements/connector/connectorHandles.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
 #include "DUV/quibraEngine/render/resizeHandle.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "platform/display/shapes.hpp"
 
 namespace quibra {
@@ -13,10 +13,10 @@ constexpr Color lineColor{0, 0, 1, 0.5};
 
 } // namespace
 
-ConnectorHandles::ConnectorHandles(Stage& stage, Canvas& canvas)
+ConnectorHandles::ConnectorHandles(Stage& stage, const HandleContext& context)
     : Group(stage), line_(add<Line>(std::vector<Point>{},
-                                    Stroke{canvas.coordinates().getScreenDim(0.002), lineColor})),
-      endHandle_(add<ResizeHandle>(canvas)), controlHandle_(add<ResizeHandle>(canvas)) {
+                                    Stroke{context.coordinates.getScreenDim(0.002), lineColor})),
+      endHandle_(add<ResizeHandle>(context)), controlHandle_(add<ResizeHandle>(context)) {
     endHandle_.hideSquare();
     endHandle_.setScale(1.5);
     endHandle_.dragged.connect(

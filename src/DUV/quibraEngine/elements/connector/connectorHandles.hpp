@@ -2,18 +2,18 @@
 // the outline, and a square one towards the curve's control point.
 #pragma once
 
+#include "DUV/quibraEngine/elements/elementContext.hpp"
 #include "platform/core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace quibra {
 
-class Canvas;
 class Line;
 class ResizeHandle;
 
 class ConnectorHandles : public Group {
 public:
-    ConnectorHandles(Stage& stage, Canvas& canvas);
+    ConnectorHandles(Stage& stage, const HandleContext& context);
 
     void show(Point end, Point control);
 

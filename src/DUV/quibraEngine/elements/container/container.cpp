@@ -20,10 +20,11 @@ std::vector<std::string> titlesOf(const std::vector<Pipe*>& pipes) {
 
 } // namespace
 
-Container::Container(const ElementContext& context, const ElementRecord& record)
-    : Vessel(context, record, std::get<ContainerRecord>(record.own).vessel, glassPicture),
-      hasLid_(std::get<ContainerRecord>(record.own).hasLid),
-      fittings_(visual(), size(), node().yDir), liquid_(*this, context.fluidInfra, context.random) {
+Container::Container(const NodeContext& context, const HandleContext& handles,
+                     FluidInfra& fluidInfra, Random& random, const ElementRecord& record)
+    : Vessel(context, handles, record, std::get<ContainerRecord>(record.own).vessel, glassPicture),
+      fluidInfra_(fluidInfra), hasLid_(std::get<ContainerRecord>(record.own).hasLid),
+      fittings_(visual(), size(), node().yDir), liquid_(*this, fluidInfra, random) {
     addTitle();
     addValueLabel();
     redrawTitle();
@@ -193,8 +194,7 @@ std::vector<Pipe*> Container::pipes() const {
 
 void Container::makeFrame() {
     const double wallThickness = context().coordinates.getScreenDim(0.02);
-    liquid_.makeFrame(
-        {box(), node().yDir, hasLid(), wallThickness, context().fluidInfra.particleRadius()});
+    liquid_.makeFrame({box(), node().yDir, hasLid(), wallThickness, fluidInfra_.particleRadius()});
 }
 
 void Container::rebuildAndPlacePipes() {

@@ -11,7 +11,8 @@ class Pipe;
 
 class Container : public Vessel {
 public:
-    Container(const ElementContext& context, const ElementRecord& record);
+    Container(const NodeContext& context, const HandleContext& handles, FluidInfra& fluidInfra,
+              Random& random, const ElementRecord& record);
 
     ElementRecord getElementData() const override;
     Point getConnectorPoint(double angle) const override;
@@ -70,6 +71,7 @@ private:
     void showSignOf(double stock);
     int particlesOnTheWay() const;
 
+    FluidInfra& fluidInfra_;
     std::optional<bool> hasLid_;
     TankFittings fittings_;
     TankLiquid liquid_;

@@ -1,8 +1,10 @@
 #include "DUV/quibraEngine/elements/controls/pulse.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/behaviour/multiTouch.hpp"
+#include "DUV/quibraEngine/editSession.hpp"
 #include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/rules/values.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "DUV/widgets.hpp"
 #include "platform/input/input.hpp"
 #include "platform/time/timers.hpp"
@@ -11,9 +13,11 @@
 
 namespace quibra {
 
-Pulse::Pulse(const ElementContext& context, const ElementRecord& record)
-    : Control(context, record), record_(std::get<PulseRecord>(record.own)),
-      button_(main().add<PushButton>(context.coordinates.getScreenDim(record_.radF))) {
+Pulse::Pulse(const NodeContext& context, const EditSession& session, Input& input,
+             MultiTouch& multiTouch, const ElementRecord& record)
+    : Control(context, record), session_(session), input_(input), multiTouch_(multiTouch),
+      record_(std::get<PulseRecord>(record.own)),
+      button_(main().add<PushButton>(context.element.coordinates.getScreenDim(record_.radF))) {
     updateValue();
     button_.onChange.connect(*this, [this] { updateValue(); });
     visual().onTouch(*this, [this](const TouchEvent& touch) {
@@ -23,20 +27,19 @@ Pulse::Pulse(const ElementContext& context, const ElementRecord& record)
 }
 
 void Pulse::touched(const TouchEvent& touch) {
-    Canvas& canvas = context().canvas;
-    if (touch.phase == Phase::Moved && canvas.session().mode() == CanvasMode::Connect)
+    if (touch.phase == Phase::Moved && session_.mode() == CanvasMode::Connect)
         letGo();
-    if (touch.phase != Phase::Began || canvas.multiTouch().numTouches() > 1)
+    if (touch.phase != Phase::Began || multiTouch_.numTouches() > 1)
         return;
 
     isHeld_ = true;
     button_.ghostPressDown();
-    canvas.multiTouch().pinchBegan.connect(whileHeld_, [this] { letGo(); });
+    multiTouch_.pinchBegan.connect(whileHeld_, [this] { letGo(); });
     const auto endsTheHold = [this, id = touch.id](const TouchEvent& ended) {
         if (ended.id == id)
             letGo();
     };
-    context().input.touchFinished.connect(whileHeld_, endsTheHold);
+    input_.touchFinished.connect(whileHeld_, endsTheHold);
 }
 
 void Pulse::letGo() {

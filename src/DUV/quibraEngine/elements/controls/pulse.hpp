@@ -6,11 +6,13 @@
 
 namespace quibra {
 
+class EditSession;
 class PushButton;
 
 class Pulse : public Control {
 public:
-    Pulse(const ElementContext& context, const ElementRecord& record);
+    Pulse(const NodeContext& context, const EditSession& session, Input& input,
+          MultiTouch& multiTouch, const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Symbol symbolForOperator() const override { return PictureSymbol{"images/pushButtonIcon.png"}; }
@@ -28,6 +30,9 @@ private:
     void letGo();
     void updateValue();
 
+    const EditSession& session_;
+    Input& input_;
+    MultiTouch& multiTouch_;
     PulseRecord record_;
     PushButton& button_;
     bool isHeld_ = false; // by a finger

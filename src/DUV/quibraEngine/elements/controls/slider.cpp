@@ -1,7 +1,8 @@
 #include "DUV/quibraEngine/elements/controls/slider.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/behaviour/multiTouch.hpp"
 #include "DUV/quibraEngine/rules/values.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "DUV/smoothStroke.hpp"
 #include "DUV/widgets.hpp"
 #include "platform/core/numbers.hpp"
@@ -17,11 +18,11 @@ double knobPlace(const SliderRecord& slider) {
 
 } // namespace
 
-Slider::Slider(const ElementContext& context, const ElementRecord& record)
+Slider::Slider(const NodeContext& context, Input& input, MultiTouch& multiTouch,
+               const ElementRecord& record)
     : Control(context, record), record_(std::get<SliderRecord>(record.own)),
-      widget_(main().add<SliderWidget>(
-          context.input, size(), knobPlace(record_),
-          std::bind_front(&MultiTouch::claim, &context.canvas.multiTouch()))) {
+      widget_(main().add<SliderWidget>(input, size(), knobPlace(record_),
+                                       std::bind_front(&MultiTouch::claim, &multiTouch))) {
     setInitValue(record_.value);
     widget_.setColor(record_.sliderFill);
     widget_.onSliderValueChange.connect(*this, [this] { updateValue(); });

@@ -9,7 +9,8 @@ class SliderWidget;
 
 class Slider : public Control {
 public:
-    Slider(const ElementContext& context, const ElementRecord& record);
+    Slider(const NodeContext& context, Input& input, MultiTouch& multiTouch,
+           const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Size size() const override;

@@ -12,9 +12,9 @@ constexpr const char* picture = "images/step.png";
 
 } // namespace
 
-Step::Step(const ElementContext& context, const ElementRecord& record)
+Step::Step(const NodeContext& context, const ElementRecord& record)
     : Control(context, record), record_(std::get<StepRecord>(record.own)) {
-    main().add<Image>(picture).fitWidth(context.coordinates.getScreenDim(record_.wF));
+    main().add<Image>(picture).fitWidth(context.element.coordinates.getScreenDim(record_.wF));
     Step::update();
     addLabel();
 }

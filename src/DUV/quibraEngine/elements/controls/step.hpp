@@ -7,7 +7,7 @@ namespace quibra {
 
 class Step : public Control {
 public:
-    Step(const ElementContext& context, const ElementRecord& record);
+    Step(const NodeContext& context, const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Symbol symbolForOperator() const override;

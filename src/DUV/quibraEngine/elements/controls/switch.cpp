@@ -1,14 +1,15 @@
 #include "DUV/quibraEngine/elements/controls/switch.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/editSession.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "DUV/widgets.hpp"
 
 namespace quibra {
 
-Switch::Switch(const ElementContext& context, const ElementRecord& record)
-    : Control(context, record), record_(std::get<SwitchRecord>(record.own)),
-      widget_(main().add<ToggleSwitch>(context.transitions,
-                                       context.coordinates.getScreenDim(record_.wF))) {
+Switch::Switch(const NodeContext& context, const EditSession& session, const ElementRecord& record)
+    : Control(context, record), session_(session), record_(std::get<SwitchRecord>(record.own)),
+      widget_(main().add<ToggleSwitch>(context.element.transitions,
+                                       context.element.coordinates.getScreenDim(record_.wF))) {
     addLabel();
     if (!record_.isOn)
         widget_.setValue(false);
@@ -17,7 +18,7 @@ Switch::Switch(const ElementContext& context, const ElementRecord& record)
     widget_.onSwitchFlip.connect(*this, [this] { updateValue(); });
     // The tap goes on, to select the element as well.
     widget_.onTap(*this, [this](const TapEvent& tap) {
-        const CanvasMode mode = this->context().canvas.session().mode();
+        const CanvasMode mode = session_.mode();
         if (tap.count == 1 && mode != CanvasMode::AdvanceSelect &&
             mode != CanvasMode::ContinuousDelete)
             widget_.flip();

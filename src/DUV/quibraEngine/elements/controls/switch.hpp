@@ -5,11 +5,12 @@
 
 namespace quibra {
 
+class EditSession;
 class ToggleSwitch;
 
 class Switch : public Control {
 public:
-    Switch(const ElementContext& context, const ElementRecord& record);
+    Switch(const NodeContext& context, const EditSession& session, const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Symbol symbolForOperator() const override;
@@ -20,6 +21,7 @@ public:
 private:
     void updateValue();
 
+    const EditSession& session_;
     SwitchRecord record_;
     ToggleSwitch& widget_;
 };

@@ -1,15 +1,16 @@
 #include "DUV/quibraEngine/elements/operators/arithmetic.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/editEvents.hpp"
 #include "DUV/quibraEngine/elements/connector/connector.hpp"
 #include "DUV/quibraEngine/rules/values.hpp"
+#include "DUV/quibraEngine/utils.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/text.hpp"
 
 namespace quibra {
 
-Arithmetic::Arithmetic(const ElementContext& context, const ElementRecord& record)
-    : Operator(context, record, std::get<OperatorRecord>(record.own)),
+Arithmetic::Arithmetic(const NodeContext& context, EditEvents& events, const ElementRecord& record)
+    : Operator(context, record, std::get<OperatorRecord>(record.own)), events_(events),
       record_(std::get<OperatorRecord>(record.own)), symbolGroup_(visual().add<Group>()) {}
 
 Polarity Arithmetic::calcPolarity(const Node& origin) const {
@@ -46,12 +47,12 @@ void Arithmetic::factorsChanged() {
     }
     if (hasTwoInputs()) {
         outline(colors::black);
-        context().canvas.errorCleared.emit();
+        events_.errorCleared.emit();
     }
 }
 
 void Arithmetic::unlink() {
-    context().canvas.errorCleared.emit();
+    events_.errorCleared.emit();
     Operator::unlink();
 }
 

@@ -8,7 +8,7 @@ namespace quibra {
 
 class Arithmetic : public Operator {
 public:
-    Arithmetic(const ElementContext& context, const ElementRecord& record);
+    Arithmetic(const NodeContext& context, EditEvents& events, const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Polarity calcPolarity(const Node& origin) const override;
@@ -27,6 +27,7 @@ private:
     bool hasTwoInputs() const { return factors().size() >= 2 && factors().front(); }
     void outline(Color color);
 
+    EditEvents& events_;
     OperatorRecord record_;
     Group& symbolGroup_;
     std::vector<Term> formula_;

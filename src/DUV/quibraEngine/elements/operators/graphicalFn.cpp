@@ -1,15 +1,17 @@
 #include "DUV/quibraEngine/elements/operators/graphicalFn.hpp"
 
-#include "DUV/quibraEngine/canvas.hpp"
+#include "DUV/quibraEngine/editEvents.hpp"
+#include "DUV/quibraEngine/editSession.hpp"
 #include "DUV/quibraEngine/elements/controls/slider.hpp"
 #include "DUV/quibraEngine/model.hpp"
 #include "DUV/quibraEngine/rules/values.hpp"
 
 namespace quibra {
 
-GraphicalFn::GraphicalFn(const ElementContext& context, const ElementRecord& record)
-    : Operator(context, record, std::get<GraphicalFnRecord>(record.own).pill),
-      record_(std::get<GraphicalFnRecord>(record.own)) {}
+GraphicalFn::GraphicalFn(const NodeContext& context, const EditSession& session, EditEvents& events,
+                         const ElementRecord& record)
+    : Operator(context, record, std::get<GraphicalFnRecord>(record.own).pill), session_(session),
+      events_(events), record_(std::get<GraphicalFnRecord>(record.own)) {}
 
 void GraphicalFn::update() {
     setValue(readCurve(record_,
@@ -45,8 +47,8 @@ void GraphicalFn::factorsChanged() {
 }
 
 void GraphicalFn::doubleTapResponse() {
-    if (context().canvas.session().mode() != CanvasMode::AdvanceSelect)
-        context().canvas.curveEditorOpened.emit(*this);
+    if (session_.mode() != CanvasMode::AdvanceSelect)
+        events_.curveEditorOpened.emit(*this);
 }
 
 } // namespace quibra

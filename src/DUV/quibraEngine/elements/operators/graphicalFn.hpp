@@ -5,9 +5,12 @@
 
 namespace quibra {
 
+class EditSession;
+
 class GraphicalFn : public Operator {
 public:
-    GraphicalFn(const ElementContext& context, const ElementRecord& record);
+    GraphicalFn(const NodeContext& context, const EditSession& session, EditEvents& events,
+                const ElementRecord& record);
 
     ElementRecord getElementData() const override { return withOwn(record_); }
     Polarity calcPolarity(const Node&) const override { return Polarity::None; }
@@ -24,6 +27,8 @@ protected:
     void factorsChanged() override;
 
 private:
+    const EditSession& session_;
+    EditEvents& events_;
     GraphicalFnRecord record_;
 };
 

@@ -11,8 +11,9 @@ constexpr double outlineWidth = 2;
 
 } // namespace
 
-Operator::Operator(const ElementContext& context, const ElementRecord& record, OperatorRecord pill)
-    : Node(context, record), pill_(main().add<Rect>(context.coordinates.getScreenDim(pill.sizeF))),
+Operator::Operator(const NodeContext& context, const ElementRecord& record, OperatorRecord pill)
+    : Node(context, record),
+      pill_(main().add<Rect>(context.element.coordinates.getScreenDim(pill.sizeF))),
       operatorSymbol_(
           fontawesome::getIcon(visual(), traitsOf(kind()).glyph, 0.7 * pill_.size().height)),
       titleText_(addTitle()) {

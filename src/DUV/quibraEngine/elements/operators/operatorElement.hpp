@@ -20,7 +20,7 @@ public:
     void hideHandles() override;
 
 protected:
-    Operator(const ElementContext& context, const ElementRecord& record, OperatorRecord pill);
+    Operator(const NodeContext& context, const ElementRecord& record, OperatorRecord pill);
 
     Rect& pill() const { return pill_; }
     // The glyph that shows while there is no formula.

@@ -23,11 +23,12 @@ std::optional<Box> exteriorOf(Container* container) {
 
 } // namespace
 
-Pipe::Pipe(const ElementContext& context, const ElementRecord& record)
-    : Vessel(context, record, std::get<PipeRecord>(record.own).vessel, oneWayPicture),
-      source_{1, FlowEnd::Source, std::get<PipeRecord>(record.own).sourceF},
-      sink_{-1, FlowEnd::Sink, std::get<PipeRecord>(record.own).sinkF},
-      liquid_(context.fluidInfra) {
+Pipe::Pipe(const NodeContext& context, const HandleContext& handles, FluidInfra& fluidInfra,
+           const ElementRecord& record)
+    : Vessel(context, handles, record, std::get<PipeRecord>(record.own).vessel, oneWayPicture),
+      fluidInfra_(fluidInfra), source_{1, FlowEnd::Source,
+                                       std::get<PipeRecord>(record.own).sourceF},
+      sink_{-1, FlowEnd::Sink, std::get<PipeRecord>(record.own).sinkF}, liquid_(fluidInfra) {
     refreshPipeImage();
     addTitle();
     addValueLabel();
@@ -138,7 +139,7 @@ void Pipe::turn(Direction direction) {
 }
 
 double Pipe::endThickness() const {
-    return partitionThickness(context().fluidInfra.particleRadius());
+    return partitionThickness(fluidInfra_.particleRadius());
 }
 
 void Pipe::makeFrame() {

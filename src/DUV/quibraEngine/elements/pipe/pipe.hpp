@@ -14,7 +14,8 @@ class Container;
 
 class Pipe : public Vessel {
 public:
-    Pipe(const ElementContext& context, const ElementRecord& record);
+    Pipe(const NodeContext& context, const HandleContext& handles, FluidInfra& fluidInfra,
+         const ElementRecord& record);
 
     ElementRecord getElementData() const override;
     Point getConnectorPoint(double angle) const override;
@@ -88,6 +89,7 @@ private:
     double endThickness() const;
     void makeFrame();
 
+    FluidInfra& fluidInfra_;
     End source_;
     End sink_;
     Drag drag_ = Drag::Idle;
