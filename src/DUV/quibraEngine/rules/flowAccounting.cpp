@@ -235,6 +235,8 @@ struct Bounds {
     Span backward;
 };
 
+struct CutScratch;
+
 class Network {
 public:
     Network(const std::vector<Stock>& stocks, const std::vector<Flow>& flows, double dt);
@@ -269,7 +271,8 @@ private:
     bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
                 const std::vector<bool>& inPart, bool cutsBack) const;
     void cutBack(std::size_t tank, const std::vector<Bounds>& bounds,
-                 const std::vector<bool>& narrowable, double noise, std::vector<Bounds>& cut) const;
+                 const std::vector<bool>& narrowable, double noise, double ask,
+                 std::vector<Bounds>& cut, CutScratch& scratch) const;
     std::vector<std::vector<bool>> separateParts() const;
     bool searchPart(const std::vector<bool>& inPart);
     // What a search through bounds on the shares of a part of the network came to.
@@ -714,6 +717,15 @@ struct Part {
     Factor second;
 };
 
+// Memory that cutting back uses over and over, kept from one container and round to the next.
+struct CutScratch {
+    std::vector<Part> parts;
+    std::vector<Span> reach;
+    Sum least;
+    Sum most;
+    Sum amount;
+};
+
 // Where the terms of what a container has must add up to within `need`, each term lies within
 // `need` less what the others can come to, and so does each of its shares: bounds that the rule
 // draws back from a container's own share to the shares that make what it has. A container that
@@ -721,9 +733,10 @@ struct Part {
 // shares' bounds, by container, where they are narrower than it holds.
 void cutBack(const std::vector<Part>& parts, double constant, Span need, double noise,
              const std::vector<Bounds>& bounds, const std::vector<bool>& narrowed,
-             std::vector<Bounds>& cut) {
+             std::vector<Bounds>& cut, CutScratch& scratch) {
     const auto spanOf = [&bounds](const Factor& factor) { return factor.within(bounds); };
-    std::vector<Span> reach;
+    std::vector<Span>& reach = scratch.reach;
+    reach.clear();
     for (const auto& [amount, first, second] : parts) {
         const Span one = spanOf(first);
         const Span other = spanOf(second);
@@ -743,8 +756,10 @@ void cutBack(const std::vector<Part>& parts, double constant, Span need, double 
     };
     // What all the terms come to, less each one in turn: the rounding of the difference lies
     // well within the noise, which is that of all that flows.
-    Sum allLeast;
-    Sum allMost;
+    Sum& allLeast = scratch.least;
+    Sum& allMost = scratch.most;
+    allLeast.clear();
+    allMost.clear();
     allLeast.add(constant);
     allMost.add(constant);
     for (const Span& span : reach) {
@@ -809,13 +824,15 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
     Reach drawn;
     Reach returns;
     Sum asked;
+    CutScratch scratch;
     std::vector<bool> narrowable(tanks_.size());
     for (std::size_t t = 0; t < tanks_.size(); ++t)
         narrowable[t] = inPart[t] && !tanks_[t].canGoNegative;
+    std::vector<Bounds> cut;
     for (std::size_t round = 0; round < narrowingRounds; ++round) {
         parted.assign(tanks_.size(), {});
         std::vector<Bounds> narrowed = bounds;
-        std::vector<Bounds> cut(cutsBack ? tanks_.size() : 0);
+        cut.assign(cutsBack ? tanks_.size() : 0, {});
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Tank& tank = tanks_[t];
             if (tank.canGoNegative || !inPart[t])
@@ -890,7 +907,7 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
             }
 
             if (cutsBack)
-                cutBack(t, bounds, narrowable, noise, cut);
+                cutBack(t, bounds, narrowable, noise, ask, cut, scratch);
         }
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             if (!cutsBack || !narrowable[t])
@@ -930,10 +947,13 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
 // The most that the terms can come to, less those with the given share, and the amount that
 // multiplies that share alone.
 std::pair<double, double> mostBesides(const std::vector<Part>& parts, double constant,
-                                      const Factor& left, const std::vector<Bounds>& bounds) {
+                                      const Factor& left, const std::vector<Bounds>& bounds,
+                                      CutScratch& scratch) {
     const auto spanOf = [&bounds](const Factor& factor) { return factor.within(bounds); };
-    Sum most;
-    Sum amount;
+    Sum& most = scratch.most;
+    Sum& amount = scratch.amount;
+    most.clear();
+    amount.clear();
     most.add(constant);
     for (const auto& [part, first, second] : parts) {
         if (first.tank == left.tank && first.share == left.share && !first.isLeftOut &&
@@ -952,17 +972,12 @@ std::pair<double, double> mostBesides(const std::vector<Part>& parts, double con
 // Narrows, from the rule for one container's shares, the bounds on the shares that make what it
 // has, its own among them: see the free function of that name.
 void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
-                      const std::vector<bool>& narrowable, double noise,
-                      std::vector<Bounds>& cut) const {
+                      const std::vector<bool>& narrowable, double noise, double ask,
+                      std::vector<Bounds>& cut, CutScratch& scratch) const {
     const Tank& tank = tanks_[t];
-    Sum asked;
-    for (const std::size_t i : tank.outflows) {
-        if (asks_[i] > 0)
-            asked.add(asks_[i]);
-    }
-    const double ask = asked.total();
     // What it has before its outflows, and what is left once what comes back through them is in.
-    std::vector<Part> parts;
+    std::vector<Part>& parts = scratch.parts;
+    parts.clear();
     for (const std::size_t i : tank.inflows) {
         const std::optional<std::size_t> source = flows_[i].source;
         if (asks_[i] > 0)
@@ -983,10 +998,11 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
         } else {
             (own.low > 0 ? need.low : need.high) = 0;
         }
-        quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut);
+        quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
         // What a container feeds itself leaves at no more than its ratio, so a ratio above 0,
         // which it has at most, is covered by the rest at most.
-        const auto [rest, fed] = mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds);
+        const auto [rest, fed] =
+            mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds, scratch);
         if (fed > 0 && narrowable[t] && std::isfinite(rest)) {
             const double over = demand - fed;
             const double most = rest + noise;
@@ -1019,10 +1035,11 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
         if (leaves.high < own.low - boundsNoise)
             need.high = ask * leaves.high;
         if (std::isfinite(need.low) || std::isfinite(need.high))
-            quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut);
+            quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
         // What leaves is no more than what is left, and what the container feeds itself comes
         // out of both.
-        const auto [rest, fed] = mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds);
+        const auto [rest, fed] =
+            mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds, scratch);
         if (narrowable[t] && std::isfinite(rest)) {
             const double over = ask - fed;
             const double most = std::max(rest + noise, 0.0);
@@ -1037,7 +1054,8 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
     // the cut of what is drawn back is what the rest that it gets covers of the rest that is
     // drawn: the container's supply never falls short of the cut times what is drawn, and where
     // the cut is less than whole, it comes to just that.
-    std::vector<Part> covering;
+    std::vector<Part>& covering = parts;
+    covering.clear();
     for (const std::size_t i : tank.inflows) {
         const std::optional<std::size_t> source = flows_[i].source;
         if (asks_[i] > 0)
@@ -1053,7 +1071,7 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
     Span need{0, std::numeric_limits<double>::infinity()};
     if (bounds[t].backward.high < 1)
         need.high = 0;
-    quibra::cutBack(covering, tank.amount, need, noise, bounds, narrowable, cut);
+    quibra::cutBack(covering, tank.amount, need, noise, bounds, narrowable, cut, scratch);
 }
 
 // How much of what flows a share's bounds leave open: their width times the amounts that the share
