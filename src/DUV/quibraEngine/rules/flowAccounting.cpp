@@ -969,8 +969,11 @@ std::pair<double, double> mostBesides(const std::vector<Part>& parts, double con
     return {most.total(), amount.total()};
 }
 
-// Narrows, from the rule for one container's shares, the bounds on the shares that make what it
-// has, its own among them: see the free function of that name.
+// Narrows, from the bounds on one container's shares, the bounds on the shares that make what it
+// has, its own among them: its ratio bounds what it has before its outflows, the share of what
+// leaves bounds what is left once what comes back through them is in, and the cut of what is
+// drawn back bounds how much of what is drawn its supply covers. `ask` is what its outflows ask
+// for, and `cut` gets the bounds.
 void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
                       const std::vector<bool>& narrowable, double noise, double ask,
                       std::vector<Bounds>& cut, CutScratch& scratch) const {
