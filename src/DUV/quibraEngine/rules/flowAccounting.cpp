@@ -730,8 +730,9 @@ struct CutScratch {
 // `need` less what the others can come to, and so does each of its shares: bounds that the rule
 // draws back from a container's own share to the shares that make what it has. A container that
 // draws itself back through a pipe of its own learns so much of its ratio at once. `cut` gets the
-// shares' bounds, by container, where they are narrower than it holds.
-void cutBack(const std::vector<Part>& parts, double constant, Span need, double noise,
+// shares' bounds, by container, where they are narrower than it holds. Tells whether the terms can
+// add up to within `need` at all.
+bool cutBack(const std::vector<Part>& parts, double constant, Span need, double noise,
              const std::vector<Bounds>& bounds, const std::vector<bool>& narrowed,
              std::vector<Bounds>& cut, CutScratch& scratch) {
     const auto spanOf = [&bounds](const Factor& factor) { return factor.within(bounds); };
@@ -743,7 +744,7 @@ void cutBack(const std::vector<Part>& parts, double constant, Span need, double 
         const double least = scaled(scaled(amount, one.low), other.low);
         const double most = scaled(scaled(amount, one.high), other.high);
         if (!std::isfinite(least) || !std::isfinite(most))
-            return;
+            return true;
         reach.push_back(amount > 0 ? Span{least, most} : Span{most, least});
     }
     const auto narrowTo = [&](const Factor& factor, double low, double high) {
@@ -768,6 +769,8 @@ void cutBack(const std::vector<Part>& parts, double constant, Span need, double 
     }
     const double least = allLeast.total();
     const double most = allMost.total();
+    if (most < need.low - noise || least > need.high + noise)
+        return false;
     for (std::size_t j = 0; j < parts.size(); ++j) {
         const double low = (need.low - (most - reach[j].high) - noise) / parts[j].amount;
         const double high = (need.high - (least - reach[j].low) + noise) / parts[j].amount;
@@ -785,6 +788,7 @@ void cutBack(const std::vector<Part>& parts, double constant, Span need, double 
         narrowTo(parts[j].second, one.high > 0 ? product.low / one.high : 0,
                  over(product.high, one.low));
     }
+    return true;
 }
 
 // Each container's shares lie within what the rule makes of the bounds on the others, and bounds
@@ -978,6 +982,7 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
                       const std::vector<bool>& narrowable, double noise, double ask,
                       std::vector<Bounds>& cut, CutScratch& scratch) const {
     const Tank& tank = tanks_[t];
+    bool holds = true;
     // What it has before its outflows, and what is left once what comes back through them is in.
     std::vector<Part>& parts = scratch.parts;
     parts.clear();
@@ -1001,7 +1006,7 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
         } else {
             (own.low > 0 ? need.low : need.high) = 0;
         }
-        quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+        holds = quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
         // What a container feeds itself leaves at no more than its ratio, so a ratio above 0,
         // which it has at most, is covered by the rest at most.
         const auto [rest, fed] =
@@ -1038,7 +1043,8 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
         if (leaves.high < own.low - boundsNoise)
             need.high = ask * leaves.high;
         if (std::isfinite(need.low) || std::isfinite(need.high))
-            quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+            holds = holds && quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable,
+                                             cut, scratch);
         // What leaves is no more than what is left, and what the container feeds itself comes
         // out of both.
         const auto [rest, fed] =
@@ -1074,7 +1080,11 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
     Span need{0, std::numeric_limits<double>::infinity()};
     if (bounds[t].backward.high < 1)
         need.high = 0;
-    quibra::cutBack(covering, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+    holds = holds &&
+            quibra::cutBack(covering, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+    // Bounds with no room hold no answer.
+    if (!holds)
+        cut[t].ratio = {1, 0};
 }
 
 // How much of what flows a share's bounds leave open: their width times the amounts that the share
