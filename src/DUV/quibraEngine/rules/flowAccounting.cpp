@@ -649,9 +649,10 @@ constexpr std::array solvingStarts{std::pair(0.5, 0.5), std::pair(0.0, 0.0), std
 // The bounds that a search may look at before the lowered shares stand: a search that long would
 // hold up the run.
 constexpr std::size_t searchedBounds = 2000;
-// Narrowing by turns alone decides most networks within a few bounds, at little cost for each;
-// where it has not within these, the search starts again and also cuts back.
-constexpr std::size_t boundsBeforeCuts = 300;
+// Narrowing by turns alone decides most networks within a few bounds and finds what answers it
+// finds within a few hundred, at little cost for each; where it has not decided within these, the
+// search starts again and also cuts back.
+constexpr std::size_t boundsBeforeCuts = 700;
 // Narrowing bounds by turns comes near their answer slowly in a ring: where a round takes less than
 // this share of the widest, halving does the rest.
 constexpr double slowNarrowing = 0.01;
@@ -1180,7 +1181,7 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // and where that finds no answer halves the widest (or parts a ratio where its hundredths jump) and
 // looks in each half in turn, the lesser first. Bounds with no room hold none. Narrowing by turns
 // alone can't tell a container that draws millions back into itself from one that gives what it
-// has, and halves such bounds for ever; where it has not decided within a few hundred bounds, the
+// has, and halves such bounds for ever; where it has not decided within several hundred bounds, the
 // search starts again and also cuts back from each container's shares to the shares that make what
 // it has, halves the share that leaves the most of what flows open, and takes an answer to the
 // rounding of all that flows through a container. Tells whether it found one for the part's
