@@ -8,6 +8,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -234,6 +235,8 @@ struct Bounds {
     Span backward;
 };
 
+struct CutScratch;
+
 class Network {
 public:
     Network(const std::vector<Stock>& stocks, const std::vector<Flow>& flows, double dt);
@@ -242,8 +245,10 @@ public:
     bool settleRations();
     // Tells whether the rations were found.
     bool solveRations();
-    // The same for the containers marked, where the others' shares stand as they are.
-    bool solveRations(const std::vector<bool>& solved);
+    // The same for the containers marked, where the others' shares stand as they are; with
+    // `toRounding`, a share agrees with the rule to the rounding of all that flows through its
+    // container.
+    bool solveRations(const std::vector<bool>& solved, bool toRounding = false);
     // Where neither found the rations: shares with which no container gives more than it has.
     void lowerRations();
     // Tells whether rounds from the lowered shares found the rations.
@@ -264,12 +269,21 @@ private:
     template <class RatioFor>
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
     bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
-                const std::vector<bool>& inPart) const;
+                const std::vector<bool>& inPart, bool cutsBack) const;
+    void cutBack(std::size_t tank, const std::vector<Bounds>& bounds,
+                 const std::vector<bool>& narrowable, double noise, double ask,
+                 std::vector<Bounds>& cut, CutScratch& scratch) const;
     std::vector<std::vector<bool>> separateParts() const;
     bool searchPart(const std::vector<bool>& inPart);
+    // What a search through bounds on the shares of a part of the network came to.
+    enum class Outcome { found, none, undecided };
+    Outcome lookThrough(const std::vector<bool>& inPart, bool cutsBack, std::size_t most);
+    double openAmount(const std::vector<Bounds>& bounds, std::size_t tank,
+                      Span Bounds::*share) const;
     std::vector<std::size_t> tanksByOwnNumbers() const;
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
+    std::array<double, shareCount> roundingOf(const Tank& tank) const;
     double amountAt(const Flow& flow, double rate) const;
     double askOf(const Flow& flow) const;
     Ration rationAt(std::optional<std::size_t> tank) const;
@@ -445,6 +459,24 @@ std::vector<Term> Network::equationOf(std::size_t t, std::size_t share) const {
     return terms;
 }
 
+// How far a container's shares may lie from what the rule makes of them by rounding alone: a share
+// is one amount over another, and the first is what is left of all that flows in and out, which
+// may be far more than what is left.
+std::array<double, shareCount> Network::roundingOf(const Tank& tank) const {
+    double turnover = std::abs(tank.amount);
+    for (const std::size_t i : tank.inflows)
+        turnover += std::abs(asks_[i]);
+    for (const std::size_t i : tank.outflows)
+        turnover += std::abs(asks_[i]);
+    if (tank.canGoNegative || !std::isfinite(turnover))
+        return {};
+    const Balance balance = balanceOf(tank, [&tank](double) { return tank.ration.ratio; });
+    const auto over = [noise = turnover * roundingNoise](double whole) {
+        return whole > 0 ? noise / whole : 0;
+    };
+    return {tank.demand ? over(*tank.demand) : 0, over(balance.leaving), over(balance.drawn)};
+}
+
 // Where shares are exact in a ring, each follows from the others, and they all come out of one
 // set of equations, which is solved at once however slowly rounds would come near its answer. The
 // equations are linear where a term holds one unknown share; where it holds two, they are solved
@@ -456,7 +488,7 @@ bool Network::solveRations() {
     return solveRations(std::vector<bool>(tanks_.size(), true));
 }
 
-bool Network::solveRations(const std::vector<bool>& solved) {
+bool Network::solveRations(const std::vector<bool>& solved, bool toRounding) {
     std::set<std::vector<double>> tried;
     while (true) {
         std::vector<std::size_t> unknowns;
@@ -499,12 +531,15 @@ bool Network::solveRations(const std::vector<bool>& solved) {
         std::vector<double> next;
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Ration ration = solved[t] ? workOutRation(tanks_[t]) : tanks_[t].ration;
+            const std::array<double, shareCount> rounding =
+                toRounding ? roundingOf(tanks_[t]) : std::array<double, shareCount>{};
             for (const auto& [share, value] :
                  {std::pair(ratioShare, ration.ratio), std::pair(forwardShare, ration.forward),
                   std::pair(backwardShare, ration.backward)}) {
                 const double solved = shares[shareCount * t + share];
                 const bool agrees = isUnknown[shareCount * t + share]
-                                        ? std::abs(value - solved) <= solved * solvingNoise
+                                        ? std::abs(value - solved) <=
+                                              std::max(solved * solvingNoise, rounding[share])
                                         : value == solved;
                 holds = holds && agrees;
                 next.push_back(agrees ? solved : value);
@@ -614,6 +649,10 @@ constexpr std::array solvingStarts{std::pair(0.5, 0.5), std::pair(0.0, 0.0), std
 // The bounds that a search may look at before the lowered shares stand: a search that long would
 // hold up the run.
 constexpr std::size_t searchedBounds = 2000;
+// Narrowing by turns alone decides most networks within a few bounds and finds what answers it
+// finds within a few hundred, at little cost for each; where it has not decided within these, the
+// search starts again and also cuts back.
+constexpr std::size_t boundsBeforeCuts = 700;
 // Narrowing bounds by turns comes near their answer slowly in a ring: where a round takes less than
 // this share of the widest, halving does the rest.
 constexpr double slowNarrowing = 0.01;
@@ -658,6 +697,101 @@ std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
     return parts;
 }
 
+// A share of one container's, or what it leaves out, or none where it is whole.
+struct Factor {
+    std::optional<std::size_t> tank;
+    Span Bounds::*share = &Bounds::ratio;
+    bool isLeftOut = false;
+
+    Span within(const std::vector<Bounds>& bounds) const {
+        if (!tank)
+            return {1, 1};
+        const Span span = bounds[*tank].*share;
+        return isLeftOut ? Span{1 - span.high, 1 - span.low} : span;
+    }
+};
+
+// An amount times one or two shares: a term of what a container has.
+struct Part {
+    double amount;
+    Factor first;
+    Factor second;
+};
+
+// Memory that cutting back uses over and over, kept from one container and round to the next.
+struct CutScratch {
+    std::vector<Part> parts;
+    std::vector<Span> reach;
+    Sum least;
+    Sum most;
+    Sum amount;
+};
+
+// Where the terms of what a container has must add up to within `need`, each term lies within
+// `need` less what the others can come to, and so does each of its shares: bounds that the rule
+// draws back from a container's own share to the shares that make what it has. A container that
+// draws itself back through a pipe of its own learns so much of its ratio at once. `cut` gets the
+// shares' bounds, by container, where they are narrower than it holds. Tells whether the terms can
+// add up to within `need` at all.
+bool cutBack(const std::vector<Part>& parts, double constant, Span need, double noise,
+             const std::vector<Bounds>& bounds, const std::vector<bool>& narrowed,
+             std::vector<Bounds>& cut, CutScratch& scratch) {
+    const auto spanOf = [&bounds](const Factor& factor) { return factor.within(bounds); };
+    std::vector<Span>& reach = scratch.reach;
+    reach.clear();
+    for (const auto& [amount, first, second] : parts) {
+        const Span one = spanOf(first);
+        const Span other = spanOf(second);
+        const double least = scaled(scaled(amount, one.low), other.low);
+        const double most = scaled(scaled(amount, one.high), other.high);
+        if (!std::isfinite(least) || !std::isfinite(most))
+            return true;
+        reach.push_back(amount > 0 ? Span{least, most} : Span{most, least});
+    }
+    const auto narrowTo = [&](const Factor& factor, double low, double high) {
+        if (!factor.tank || !narrowed[*factor.tank])
+            return;
+        Span& span = cut[*factor.tank].*factor.share;
+        const Span within = factor.isLeftOut ? Span{1 - high, 1 - low} : Span{low, high};
+        span = {std::max(span.low, within.low - boundsNoise),
+                std::min(span.high, within.high + boundsNoise)};
+    };
+    // What all the terms come to, less each one in turn: the rounding of the difference lies
+    // well within the noise, which is that of all that flows.
+    Sum& allLeast = scratch.least;
+    Sum& allMost = scratch.most;
+    allLeast.clear();
+    allMost.clear();
+    allLeast.add(constant);
+    allMost.add(constant);
+    for (const Span& span : reach) {
+        allLeast.add(span.low);
+        allMost.add(span.high);
+    }
+    const double least = allLeast.total();
+    const double most = allMost.total();
+    if (most < need.low - noise || least > need.high + noise)
+        return false;
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+        const double low = (need.low - (most - reach[j].high) - noise) / parts[j].amount;
+        const double high = (need.high - (least - reach[j].low) + noise) / parts[j].amount;
+        // What the term's shares multiply to.
+        const Span product = parts[j].amount > 0 ? Span{low, high} : Span{high, low};
+        if (std::isnan(product.low) || std::isnan(product.high))
+            continue;
+        const Span one = spanOf(parts[j].first);
+        const Span other = spanOf(parts[j].second);
+        const auto over = [](double value, double by) {
+            return by > 0 ? value / by : std::numeric_limits<double>::infinity();
+        };
+        narrowTo(parts[j].first, other.high > 0 ? product.low / other.high : 0,
+                 over(product.high, other.low));
+        narrowTo(parts[j].second, one.high > 0 ? product.low / one.high : 0,
+                 over(product.high, one.low));
+    }
+    return true;
+}
+
 // Each container's shares lie within what the rule makes of the bounds on the others, and bounds
 // are narrowed to that, round after round, since an answer of the rule lies within them both. The
 // rule gives a container more the more flows in to it and the less is drawn back from it, so the
@@ -665,7 +799,7 @@ std::vector<Span> within(const std::vector<Span>& pieces, Span span) {
 // give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
 // Only the containers in the part are narrowed. Tells whether any room is left.
 bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
-                     const std::vector<bool>& inPart) const {
+                     const std::vector<bool>& inPart, bool cutsBack) const {
     const auto ratioOf = [&](std::optional<std::size_t> tank) {
         return tank ? bounds[*tank].ratio : Span{1, 1};
     };
@@ -695,9 +829,15 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
     Reach drawn;
     Reach returns;
     Sum asked;
+    CutScratch scratch;
+    std::vector<bool> narrowable(tanks_.size());
+    for (std::size_t t = 0; t < tanks_.size(); ++t)
+        narrowable[t] = inPart[t] && !tanks_[t].canGoNegative;
+    std::vector<Bounds> cut;
     for (std::size_t round = 0; round < narrowingRounds; ++round) {
         parted.assign(tanks_.size(), {});
         std::vector<Bounds> narrowed = bounds;
+        cut.assign(cutsBack ? tanks_.size() : 0, {});
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Tank& tank = tanks_[t];
             if (tank.canGoNegative || !inPart[t])
@@ -770,6 +910,25 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
                 if (span->low > span->high)
                     return false;
             }
+
+            if (cutsBack)
+                cutBack(t, bounds, narrowable, noise, ask, cut, scratch);
+        }
+        for (std::size_t t = 0; t < tanks_.size(); ++t) {
+            if (!cutsBack || !narrowable[t])
+                continue;
+            for (Span Bounds::*share : shares) {
+                Span& span = narrowed[t].*share;
+                span = {std::max(span.low, (cut[t].*share).low),
+                        std::min(span.high, (cut[t].*share).high)};
+                if (span.low > span.high)
+                    return false;
+            }
+            if (!parted[t].empty()) {
+                parted[t] = within(parted[t], narrowed[t].ratio);
+                if (parted[t].size() < 2)
+                    parted[t].clear();
+            }
         }
         double moved = 0;
         double widest = 0;
@@ -788,6 +947,167 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
             return true;
     }
     return true;
+}
+
+// The most that the terms can come to, less those with the given share, and the amount that
+// multiplies that share alone.
+std::pair<double, double> mostBesides(const std::vector<Part>& parts, double constant,
+                                      const Factor& left, const std::vector<Bounds>& bounds,
+                                      CutScratch& scratch) {
+    const auto spanOf = [&bounds](const Factor& factor) { return factor.within(bounds); };
+    Sum& most = scratch.most;
+    Sum& amount = scratch.amount;
+    most.clear();
+    amount.clear();
+    most.add(constant);
+    for (const auto& [part, first, second] : parts) {
+        if (first.tank == left.tank && first.share == left.share && !first.isLeftOut &&
+            !second.tank) {
+            amount.add(part);
+            continue;
+        }
+        const Span one = spanOf(first);
+        const Span other = spanOf(second);
+        most.add(part > 0 ? scaled(scaled(part, one.high), other.high)
+                          : scaled(scaled(part, one.low), other.low));
+    }
+    return {most.total(), amount.total()};
+}
+
+// Narrows, from the bounds on one container's shares, the bounds on the shares that make what it
+// has, its own among them: its ratio bounds what it has before its outflows, the share of what
+// leaves bounds what is left once what comes back through them is in, and the cut of what is
+// drawn back bounds how much of what is drawn its supply covers. `ask` is what its outflows ask
+// for, and `cut` gets the bounds.
+void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
+                      const std::vector<bool>& narrowable, double noise, double ask,
+                      std::vector<Bounds>& cut, CutScratch& scratch) const {
+    const Tank& tank = tanks_[t];
+    bool holds = true;
+    // What it has before its outflows, and what is left once what comes back through them is in.
+    std::vector<Part>& parts = scratch.parts;
+    parts.clear();
+    for (const std::size_t i : tank.inflows) {
+        const std::optional<std::size_t> source = flows_[i].source;
+        if (asks_[i] > 0)
+            parts.push_back({asks_[i], {source, &Bounds::leaving}, {}});
+        else if (asks_[i] < 0)
+            parts.push_back({asks_[i], {source, &Bounds::ratio}, {}});
+    }
+    const Span own = bounds[t].ratio;
+    if (tank.demand && own.width() < 1) {
+        const double demand = *tank.demand;
+        Span need{-std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity()};
+        if (demand > 0) {
+            if (own.low > 0)
+                need.low = own.low * demand * (1 - boundsNoise);
+            if (own.high < 1)
+                need.high = (own.high + 0.005) * demand * (1 + boundsNoise);
+        } else {
+            (own.low > 0 ? need.low : need.high) = 0;
+        }
+        holds = quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+        // What a container feeds itself leaves at no more than its ratio, so a ratio above 0,
+        // which it has at most, is covered by the rest at most.
+        const auto [rest, fed] =
+            mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds, scratch);
+        if (fed > 0 && narrowable[t] && std::isfinite(rest)) {
+            const double over = demand - fed;
+            const double most = rest + noise;
+            if (over > 0)
+                cut[t].ratio.high =
+                    std::min(cut[t].ratio.high, std::max(most / over, 0.0) + boundsNoise);
+            else if (over == 0 && most < 0)
+                cut[t].ratio.high = std::min(cut[t].ratio.high, 0.0);
+        }
+    }
+    if (ask > 0) {
+        // What a pipe from the container into itself draws back, all but the cut of it comes
+        // straight back.
+        for (Part& part : parts) {
+            if (part.amount < 0 && part.first.tank == t)
+                part.second = {t, &Bounds::backward, true};
+        }
+        for (const std::size_t i : tank.outflows) {
+            if (asks_[i] < 0 && flows_[i].sink != t)
+                parts.push_back(
+                    {-asks_[i], {t, &Bounds::ratio}, {flows_[i].sink, &Bounds::backward}});
+        }
+        // Less leaves only where less is left, and all that is left leaves where less than the
+        // ratio does.
+        const Span leaves = bounds[t].leaving;
+        Span need{-std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity()};
+        if (leaves.low > 0)
+            need.low = ask * leaves.low;
+        if (leaves.high < own.low - boundsNoise)
+            need.high = ask * leaves.high;
+        if (std::isfinite(need.low) || std::isfinite(need.high))
+            holds = holds && quibra::cutBack(parts, tank.amount, need, noise, bounds, narrowable,
+                                             cut, scratch);
+        // What leaves is no more than what is left, and what the container feeds itself comes
+        // out of both.
+        const auto [rest, fed] =
+            mostBesides(parts, tank.amount, {t, &Bounds::leaving}, bounds, scratch);
+        if (narrowable[t] && std::isfinite(rest)) {
+            const double over = ask - fed;
+            const double most = std::max(rest + noise, 0.0);
+            if (over > 0)
+                cut[t].leaving.high = std::min(cut[t].leaving.high, most / over + boundsNoise);
+            else if (most == 0)
+                cut[t].leaving.high = std::min(cut[t].leaving.high, 0.0);
+        }
+    }
+
+    // What is drawn back through a pipe from the container into itself comes straight back, so
+    // the cut of what is drawn back is what the rest that it gets covers of the rest that is
+    // drawn: the container's supply never falls short of the cut times what is drawn, and where
+    // the cut is less than whole, it comes to just that.
+    std::vector<Part>& covering = parts;
+    covering.clear();
+    for (const std::size_t i : tank.inflows) {
+        const std::optional<std::size_t> source = flows_[i].source;
+        if (asks_[i] > 0)
+            covering.push_back({asks_[i], {source, &Bounds::leaving}, {}});
+        else if (asks_[i] < 0 && source != t)
+            covering.push_back({asks_[i], {source, &Bounds::ratio}, {t, &Bounds::backward}});
+    }
+    for (const std::size_t i : tank.outflows) {
+        if (asks_[i] < 0 && flows_[i].sink != t)
+            covering.push_back(
+                {-asks_[i], {t, &Bounds::ratio}, {flows_[i].sink, &Bounds::backward}});
+    }
+    Span need{0, std::numeric_limits<double>::infinity()};
+    if (bounds[t].backward.high < 1)
+        need.high = 0;
+    holds = holds &&
+            quibra::cutBack(covering, tank.amount, need, noise, bounds, narrowable, cut, scratch);
+    // Bounds with no room hold no answer.
+    if (!holds)
+        cut[t].ratio = {1, 0};
+}
+
+// How much of what flows a share's bounds leave open: their width times the amounts that the share
+// lets through. Halving the share that leaves the most open narrows the others the most.
+double Network::openAmount(const std::vector<Bounds>& bounds, std::size_t t,
+                           Span Bounds::*share) const {
+    const Tank& tank = tanks_[t];
+    Sum amounts;
+    if (share == &Bounds::backward) {
+        for (const std::size_t i : tank.inflows) {
+            if (asks_[i] < 0) {
+                const std::optional<std::size_t> source = flows_[i].source;
+                amounts.add(scaled(-asks_[i], source ? bounds[*source].ratio.high : 1));
+            }
+        }
+    } else {
+        for (const std::size_t i : tank.outflows) {
+            if (share == &Bounds::ratio || asks_[i] > 0)
+                amounts.add(std::abs(asks_[i]));
+        }
+    }
+    return scaled(amounts.total(), (bounds[t].*share).width());
 }
 
 // The containers in an order that their own numbers decide, so that the order of the lists makes
@@ -859,13 +1179,32 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // exact 0.677), and solving from where they stopped may find none. Every answer lies within bounds
 // on the shares that narrowing keeps, so the search narrows them, solves from points within them,
 // and where that finds no answer halves the widest (or parts a ratio where its hundredths jump) and
-// looks in each half in turn, the lesser first. Bounds with no room hold none. Tells whether it
-// found one for the part's containers; where it found none within so many bounds, the shares they
+// looks in each half in turn, the lesser first. Bounds with no room hold none. Narrowing by turns
+// alone can't tell a container that draws millions back into itself from one that gives what it
+// has, and halves such bounds for ever; where it has not decided within several hundred bounds, the
+// search starts again and also cuts back from each container's shares to the shares that make what
+// it has, halves the share that leaves the most of what flows open, and takes an answer to the
+// rounding of all that flows through a container. Tells whether it found one for the part's
+// containers; where the rule has none, or none was found within so many bounds, the shares they
 // started from are put back.
 bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
         lowered.push_back(tank.ration);
+    Outcome outcome = lookThrough(inPart, false, boundsBeforeCuts);
+    if (outcome == Outcome::undecided)
+        outcome = lookThrough(inPart, true, searchedBounds);
+    if (outcome == Outcome::found)
+        return true;
+    for (std::size_t t = 0; t < tanks_.size(); ++t) {
+        if (inPart[t])
+            tanks_[t].ration = lowered[t];
+    }
+    return false;
+}
+
+Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cutsBack,
+                                      std::size_t most) {
     std::vector<std::size_t> order = tanksByOwnNumbers();
     std::erase_if(order, [&inPart](std::size_t t) { return !inPart[t]; });
     std::vector<Bounds> start(tanks_.size());
@@ -877,36 +1216,42 @@ bool Network::searchPart(const std::vector<bool>& inPart) {
             start[t].ratio = {1, 1};
     }
     std::vector<std::vector<Bounds>> due{std::move(start)};
-    for (std::size_t looked = 0; looked < searchedBounds && !due.empty(); ++looked) {
+    for (std::size_t looked = 0; looked < most && !due.empty(); ++looked) {
         std::vector<Bounds> bounds = std::move(due.back());
         due.pop_back();
         std::vector<std::vector<Span>> parted;
-        if (!narrow(bounds, parted, inPart))
+        if (!narrow(bounds, parted, inPart, cutsBack))
             continue;
         const auto split =
             std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
 
         Span Bounds::*widest = &Bounds::ratio;
         std::size_t widestTank = order.front();
-        double width = -1;
+        std::pair<double, double> most{-1, -1};
+        double width = 0;
         for (const std::size_t t : order) {
             for (Span Bounds::*share : shares) {
-                if ((bounds[t].*share).width() > width) {
-                    width = (bounds[t].*share).width();
+                const double open = (bounds[t].*share).width();
+                width = std::max(width, open);
+                const double amount = cutsBack ? openAmount(bounds, t, share) : open;
+                if (const std::pair reach{amount, open}; reach > most) {
+                    most = reach;
                     widest = share;
                     widestTank = t;
                 }
             }
         }
-        for (const auto& [along, backAlong] : solvingStarts) {
+        // Cuts leave few bounds that hold no answer unnoticed, and the middle of each is enough.
+        const std::size_t starts = cutsBack && looked > 0 ? 1 : solvingStarts.size();
+        for (const auto& [along, backAlong] : std::span(solvingStarts).first(starts)) {
             for (const std::size_t t : order) {
                 const double ratio = bounds[t].ratio.at(along);
                 const double leaving = bounds[t].leaving.at(along);
                 tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
                                     bounds[t].backward.at(backAlong)};
             }
-            if (solveRations(inPart))
-                return true;
+            if (solveRations(inPart, cutsBack))
+                return Outcome::found;
         }
         if (width < searchedWidth)
             continue;
@@ -926,9 +1271,7 @@ bool Network::searchPart(const std::vector<bool>& inPart) {
         due.push_back(std::move(greater));
         due.push_back(std::move(lesser));
     }
-    for (const std::size_t t : order)
-        tanks_[t].ration = lowered[t];
-    return false;
+    return due.empty() ? Outcome::none : Outcome::undecided;
 }
 
 Turnover Network::turnoverOf(const Tank& tank) const {

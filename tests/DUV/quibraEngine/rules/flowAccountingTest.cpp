@@ -113,6 +113,13 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
           oneWay(1, 1, 14218.088897024294), twoWay(outside, 1, -8.2656121121425503),
           oneWay(1, 1, 13989.688019087151), oneWay(0, 1, -4)},
          {7.874, -5.518, -512536.1186523427, 0, -1.3404448559528321, 0, 0}, {0.026, 0}},
+        // What comes back through a pipe from a container into itself leaves the cut of what is
+        // drawn back as it was, and what it feeds itself leaves at its ratio: bounds that the
+        // rule draws back from those find that the leak gets what the draw leaves.
+        {"a container that draws nine million into itself gives its leak what is left", {{7}},
+         {twoWay(0, 0, -9000000), twoWay(0, outside, 20), twoWay(outside, 0, 2.7),
+          oneWay(0, 0, 4910), twoWay(outside, 0, -9.6)},
+         {-9000000, 0.09999999962747097, 2.7, 24.549999908544123, -9.6}, {0}},
     };
     // clang-format on
     for (const Case& each : cases) {
