@@ -270,6 +270,7 @@ private:
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
     bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
                 const std::vector<bool>& inPart, bool cutsBack) const;
+    bool boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& inPart, double by) const;
     void cutBack(std::size_t tank, const std::vector<Bounds>& bounds,
                  const std::vector<bool>& narrowable, double noise, double ask,
                  std::vector<Bounds>& cut, CutScratch& scratch) const;
@@ -657,6 +658,9 @@ constexpr std::size_t boundsBeforeCuts = 700;
 // this share of the widest, halving does the rest.
 constexpr double slowNarrowing = 0.01;
 constexpr std::size_t narrowingRounds = 100;
+// The least share of what goes round a ring that its containers must lose for its greatest shares
+// to be solved for.
+constexpr double leastLoss = 1e-6;
 constexpr std::array shares{&Bounds::ratio, &Bounds::leaving, &Bounds::backward};
 
 // The ratios that the rule gives where what a container has over what it is asked for lies between
@@ -943,10 +947,102 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
             }
         }
         bounds = std::move(narrowed);
-        if (!(moved > widest * slowNarrowing))
+        if (!(moved > widest * slowNarrowing) &&
+            !(cutsBack && boundRings(bounds, inPart, widest * slowNarrowing)))
             return true;
     }
     return true;
+}
+
+// Round a ring whose containers pass on nearly all that they get, or a container that feeds
+// itself nearly all that it asks for, each round of narrowing lowers the greatest ratios by a hair,
+// and halving can't close them either. A container's ratio is no more than what it has over what
+// it is asked for, and what it has grows with what the others let leave, so the greatest shares
+// that leave the containers of the part obey a set of linear inequalities at once, the others'
+// shares standing at their bounds' ends: x <= A x + c, with A and c not negative. Where the ring
+// loses some of what goes round (every pivot of 1 - A comes out above 0 in elimination), every
+// answer lies at or below the solution of x = A x + c, however slowly rounds would come down to
+// it. Lowers the greatest ratios and leaving shares to it; tells whether any fell by more than
+// `by`.
+bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& inPart,
+                         double by) const {
+    std::vector<std::size_t> ring;
+    std::vector<std::size_t> placeOf(tanks_.size(), whole);
+    for (const std::size_t t : tanksByOwnNumbers()) {
+        const Tank& tank = tanks_[t];
+        if (inPart[t] && !tank.canGoNegative && tank.demand && *tank.demand > 0 &&
+            bounds[t].leaving.high > 0) {
+            placeOf[t] = ring.size();
+            ring.push_back(t);
+        }
+    }
+    const std::size_t size = ring.size();
+    if (size == 0)
+        return false;
+    // Rows of what each container is asked for times its share, less what the others' shares
+    // bring in, and what comes in besides, less the least that is drawn back.
+    std::vector<std::vector<long double>> rows(size, std::vector<long double>(size + 1));
+    for (std::size_t k = 0; k < size; ++k) {
+        const Tank& tank = tanks_[ring[k]];
+        std::vector<Sum> factors(size);
+        Sum besides;
+        besides.add(tank.amount);
+        double turnover = std::abs(tank.amount);
+        for (const std::size_t i : tank.inflows) {
+            const std::optional<std::size_t> source = flows_[i].source;
+            turnover += std::abs(asks_[i]);
+            if (asks_[i] > 0 && source && placeOf[*source] != whole)
+                factors[placeOf[*source]].add(asks_[i]);
+            else if (asks_[i] > 0)
+                besides.add(scaled(asks_[i], source ? bounds[*source].leaving.high : 1));
+            else if (asks_[i] < 0)
+                besides.add(scaled(asks_[i], source ? bounds[*source].ratio.low : 1));
+        }
+        for (const std::size_t i : tank.outflows)
+            turnover += std::abs(asks_[i]);
+        besides.add(turnover * roundingNoise);
+        for (std::size_t j = 0; j < size; ++j)
+            rows[k][j] = -static_cast<long double>(factors[j].total());
+        // A ratio may lie above what is had over what is asked by rounding, and a solved one by
+        // as much as it may differ from the rule; what is had may be less than nothing, where the
+        // ratio is 0.
+        rows[k][k] += *tank.demand * (1 - solvingNoise);
+        rows[k][size] = std::max(besides.total(), 0.0);
+        if (!std::isfinite(static_cast<double>(rows[k][size])) ||
+            !std::isfinite(static_cast<double>(rows[k][k])))
+            return false;
+    }
+    for (std::size_t k = 0; k < size; ++k) {
+        // Closer to a ring that loses nothing, the rounding of the solution would matter.
+        if (!(rows[k][k] > *tanks_[ring[k]].demand * leastLoss))
+            return false;
+        for (std::size_t m = k + 1; m < size; ++m) {
+            const long double share = rows[m][k] / rows[k][k];
+            if (share == 0)
+                continue;
+            for (std::size_t j = k; j <= size; ++j)
+                rows[m][j] -= share * rows[k][j];
+        }
+    }
+    std::vector<long double> most(size);
+    for (std::size_t k = size; k-- > 0;) {
+        long double rest = rows[k][size];
+        for (std::size_t j = k + 1; j < size; ++j)
+            rest -= rows[k][j] * most[j];
+        most[k] = rest / rows[k][k];
+        if (!std::isfinite(static_cast<double>(most[k])))
+            return false;
+    }
+    bool lowered = false;
+    for (std::size_t k = 0; k < size; ++k) {
+        const double high =
+            static_cast<double>(most[k] + std::abs(most[k]) * solvingNoise) + boundsNoise;
+        Bounds& own = bounds[ring[k]];
+        lowered = lowered || high < own.ratio.high - by;
+        own.ratio.high = std::min(own.ratio.high, high);
+        own.leaving.high = std::min(own.leaving.high, high);
+    }
+    return lowered;
 }
 
 // The most that the terms can come to, less those with the given share, and the amount that

@@ -120,6 +120,16 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
          {twoWay(0, 0, -9000000), twoWay(0, outside, 20), twoWay(outside, 0, 2.7),
           oneWay(0, 0, 4910), twoWay(outside, 0, -9.6)},
          {-9000000, 0.09999999962747097, 2.7, 24.549999908544123, -9.6}, {0}},
+        // Round a ring that passes on 999 in 1,000 of what it gets, and a container that feeds
+        // itself as much, the greatest ratios fall by a hair a round; the rule has no answer for
+        // the container that draws itself back, so the search must close the ring's bounds
+        // before it can tell, and the lowered shares stand.
+        {"a slow ring beside a container that draws itself back with no answer",
+         {{9}, {6}, {10}, {8}},
+         {oneWay(1, 1, 10000000), oneWay(2, 3, 10000000), twoWay(0, 3, 8700),
+          twoWay(1, outside, 10000), twoWay(3, 2, 10000000), twoWay(0, 0, -7000),
+          oneWay(3, 1, 10000)},
+         {0, 0, 0, 0, 0, 0, 0}, {9, 6, 10, 8}},
     };
     // clang-format on
     for (const Case& each : cases) {
