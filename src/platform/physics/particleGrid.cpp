@@ -96,7 +96,13 @@ void ParticleGrid::sort(WorkerPool& workers) {
         });
         std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
     }
-    entries_.resize(livingCount());
+    // Once the liquid is poured, from the next step on, these have the memory they need.
+    const auto living = std::size_t(livingCount());
+    reserveOnWorkers(entries_, living, workers);
+    reserveOnWorkers(spareEntries_, living, workers);
+    reserveOnWorkers(keys_, living, workers);
+    reserveOnWorkers(spareParticles_, living, workers);
+    entries_.resize(living);
     workers.forEachStretch(
         particles_.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
             auto entry =
@@ -128,12 +134,17 @@ void ParticleGrid::sort(WorkerPool& workers) {
 
 // From one step to the next few particles change their cell, so most of the time the entries of
 // those that were sorted need only a few short moves, which an insertion sort makes; those added
-// since are sorted apart and merged in after them. Should the moves be many, a radix sort does the
-// rest. Each keeps the order of equal keys, so whichever way is taken, the result is the same.
+// since are sorted apart and merged in after them. Should the moves be many, or the added most of
+// the particles, as after a tank's pour, a radix sort does the rest. Each keeps the order of equal
+// keys, so whichever way is taken, the result is the same.
 void ParticleGrid::sortEntries(std::size_t added) {
     const auto bySortedKey = [](const Entry& one, const Entry& other) {
         return one.key < other.key;
     };
+    if (added > entries_.size() / 2) {
+        radixSortEntries();
+        return;
+    }
     const auto middle = entries_.end() - static_cast<std::ptrdiff_t>(added);
     std::size_t movesLeft = 2 * entries_.size();
     for (auto sorted = entries_.begin(); sorted != middle; ++sorted) {

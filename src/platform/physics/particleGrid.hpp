@@ -3,6 +3,7 @@
 // each of its rows, which an index of where the rows begin leads to straight away.
 #pragma once
 
+#include "platform/core/freshMemory.hpp"
 #include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
@@ -33,6 +34,10 @@ public:
     const Box& bounds() const { return bounds_; }
 
     void add(const Particle& particle) { particles_.push_back(particle); }
+    // Room for that many more in one go, whose fresh memory the workers take.
+    void makeRoomFor(std::size_t count, WorkerPool& workers) {
+        reserveOnWorkers(particles_, particles_.size() + count, workers);
+    }
     void destroy(std::size_t index);
     void clear();
     // Also drops the destroyed. Particles of one cell keep their order.

@@ -152,6 +152,9 @@ TEST(ParticleGrid, SortsByCellAndKeepsTheOrderWithinEachCell) {
     for (int i = 0; i < 30; ++i)
         add({random.between(-200, 200), random.between(-100, 100)});
     expectSorted("a step");
+    for (int i = 0; i < 3'000; ++i)
+        add({random.between(-200, 200), random.between(-100, 100)});
+    expectSorted("pouring more than there were");
     for (Particle& particle : grid.particles())
         particle.position = {random.between(-200, 200), random.between(-100, 100)};
     expectSorted("shaking them");
