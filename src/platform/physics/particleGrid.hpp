@@ -108,8 +108,8 @@ private:
     Key keyAt(Point position) const;
     void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
-    void sortEntries(std::size_t added);
-    void radixSortEntries();
+    void sortEntries(std::size_t added, WorkerPool& workers);
+    void radixSortEntries(WorkerPool& workers);
     void findRows();
     Cells cellsOf(const Box& box) const;
     // The row of the particle at that place, or the last.
