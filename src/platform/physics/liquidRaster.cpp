@@ -39,7 +39,8 @@ void refillWithZeros(std::vector<T>& buffer, std::size_t size, std::size_t rowLe
                      WorkerPool& workers) {
     if (size > buffer.capacity()) {
         buffer.clear();
-        reserveOnWorkers(buffer, 2 * size, workers);
+        buffer.reserve(2 * size);
+        takePages(std::as_writable_bytes(std::span(buffer.data(), size)), workers);
     }
     const std::size_t kept = std::min(size, buffer.size());
     buffer.resize(size);
