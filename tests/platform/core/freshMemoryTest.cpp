@@ -10,13 +10,14 @@
 namespace quibra {
 namespace {
 
-// How many of the whole pages within the buffer's room the system has handed over.
-std::pair<std::size_t, std::size_t> pagesTaken(std::vector<std::uint64_t>& buffer) {
+// How many of the whole pages within the buffer's room for `count` the system has handed over.
+std::pair<std::size_t, std::size_t> pagesTaken(std::vector<std::uint64_t>& buffer,
+                                               std::size_t count) {
     const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     auto* const start = reinterpret_cast<std::byte*>(buffer.data());
     const std::size_t skipped =
         (pageBytes - reinterpret_cast<std::uintptr_t>(start) % pageBytes) % pageBytes;
-    const std::size_t pages = (buffer.capacity() * sizeof(std::uint64_t) - skipped) / pageBytes;
+    const std::size_t pages = (count * sizeof(std::uint64_t) - skipped) / pageBytes;
     std::vector<unsigned char> resident(pages);
     EXPECT_EQ(mincore(start + skipped, pages * pageBytes, resident.data()), 0);
     return {std::size_t(std::ranges::count_if(resident,
@@ -33,7 +34,7 @@ TEST(FreshMemory, TheWorkersTakeEveryPageOfTheNewRoomAndTheBufferKeepsWhatItHeld
     std::iota(buffer.begin(), buffer.end(), 0);
     reserveOnWorkers(buffer, freshCount, workers);
     ASSERT_GE(buffer.capacity(), freshCount);
-    const auto [taken, pages] = pagesTaken(buffer);
+    const auto [taken, pages] = pagesTaken(buffer, freshCount);
     EXPECT_EQ(taken, pages);
     ASSERT_EQ(buffer.size(), 1000);
     for (std::size_t i = 0; i < buffer.size(); ++i)
