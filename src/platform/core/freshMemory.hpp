@@ -16,18 +16,28 @@ namespace quibra {
 // for is left to whoever fills it.
 void takePages(std::span<std::byte> memory, WorkerPool& workers);
 
-// Makes room for at least `count` in the buffer, keeping what it holds, and growing it at least
-// twofold as the vector itself would. A jump, such as a pour, gets a quarter to spare, since the
-// liquid goes on growing a little in the frames after, and each move copies the lot. The workers
-// take the pages of the room up to `count`; those beyond are left to whoever needs them later.
+// Makes room for at least `count` in the buffer, keeping what it holds, with as much again to
+// spare: a pour is followed by frames in which the liquid and its picture go on growing, and each
+// move copies the lot. Room that is never written costs no memory. The workers take the pages of
+// the room up to `count`; those beyond are left to whoever needs them later.
 template <class T, class Allocator>
 void reserveOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count, WorkerPool& workers) {
     if (count <= buffer.capacity())
         return;
-    buffer.reserve(std::max(count + count / 4, 2 * buffer.capacity()));
+    buffer.reserve(2 * count);
     // The room beyond the elements is the vector's memory, but holds no value.
     std::byte* const room = reinterpret_cast<std::byte*>(buffer.data() + buffer.size());
     takePages({room, (count - buffer.size()) * sizeof(T)}, workers);
+}
+
+// The same for a buffer that is about to be filled anew: should it move, what it holds is dropped
+// rather than copied into the fresh memory by one thread.
+template <class T, class Allocator>
+void reserveAnewOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count,
+                          WorkerPool& workers) {
+    if (count > buffer.capacity())
+        buffer.clear();
+    reserveOnWorkers(buffer, count, workers);
 }
 
 } // namespace quibra

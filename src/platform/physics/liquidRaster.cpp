@@ -71,7 +71,7 @@ void LiquidRaster::draw(std::span<const Particle> particles, const View& view,
     thinOutHeaps(workers);
     addDrops(workers);
     leveller_.level(grid_, float(stamps_.radius() / stamps_.cellSize()), workers);
-    reserveOnWorkers(bodyColors_, grid_.nodes.size(), workers);
+    reserveAnewOnWorkers(bodyColors_, grid_.nodes.size(), workers);
     bodyColors_.resize(grid_.nodes.size());
     const auto columns = std::size_t(grid_.columns);
     workers.forEachStretch(
@@ -103,7 +103,7 @@ void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& 
     std::vector<std::size_t> starts{0};
     for (const auto& drops : dropsOfStretches_)
         starts.push_back(starts.back() + drops.size());
-    reserveOnWorkers(drops_, starts.back(), workers);
+    reserveAnewOnWorkers(drops_, starts.back(), workers);
     drops_.resize(starts.back());
     workers.forEach(stretches, [&](std::size_t stretch) {
         std::ranges::copy(dropsOfStretches_[stretch],
@@ -230,7 +230,7 @@ void LiquidRaster::addDrops(WorkerPool& workers) {
         ++bandStarts_[std::size_t(topOf(drop) / side) + 1];
     std::partial_sum(bandStarts_.begin(), bandStarts_.end(), bandStarts_.begin());
     std::vector<std::size_t> places(bandStarts_.begin(), bandStarts_.end() - 1);
-    reserveOnWorkers(dropsByBand_, drops_.size(), workers);
+    reserveAnewOnWorkers(dropsByBand_, drops_.size(), workers);
     dropsByBand_.resize(drops_.size());
     for (const Drop& drop : drops_)
         dropsByBand_[places[std::size_t(topOf(drop) / side)]++] = drop;

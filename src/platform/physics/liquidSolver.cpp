@@ -101,8 +101,8 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool
     std::vector<std::size_t> found(count);
     const std::size_t particles = grid.particles().size();
     for (std::vector<Shift>* shifts : {&starts_, &aims_, &ends_})
-        reserveOnWorkers(*shifts, particles, workers);
-    reserveOnWorkers(viscosities_, particles, workers);
+        reserveAnewOnWorkers(*shifts, particles, workers);
+    reserveAnewOnWorkers(viscosities_, particles, workers);
     starts_.resize(particles);
     aims_.resize(particles);
     ends_.resize(particles);

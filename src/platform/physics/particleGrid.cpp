@@ -97,12 +97,12 @@ void ParticleGrid::sort(WorkerPool& workers) {
         });
         std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
     }
-    // Once the liquid is poured, from the next step on, these have the memory they need.
+    // The workers take the fresh memory of these, such as after a pour.
     const auto living = std::size_t(livingCount());
-    reserveOnWorkers(entries_, living, workers);
-    reserveOnWorkers(spareEntries_, living, workers);
+    reserveAnewOnWorkers(entries_, living, workers);
+    reserveAnewOnWorkers(spareEntries_, living, workers);
     reserveOnWorkers(keys_, living, workers);
-    reserveOnWorkers(spareParticles_, living, workers);
+    reserveAnewOnWorkers(spareParticles_, living, workers);
     entries_.resize(living);
     workers.forEachStretch(
         particles_.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
