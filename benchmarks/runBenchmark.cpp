@@ -107,6 +107,8 @@ struct Start {
 Start startWithGraphs(ModelDriver& app) {
     constexpr std::size_t framesAfterPour = 5;
     Start start;
+    // The edit screen has been shown before play is tapped, as it is in the app.
+    app.render();
     app.press(app.centreOf("play"));
     start.pour = drawnFrame(app, [&] { app.release(); });
     start.afterPour = drawFrames(app, framesAfterPour);

@@ -131,7 +131,7 @@ void DisplayObject::collectHits(Point screen, const Transform& toScreen,
 
 void DisplayObject::changed() {
     if (sprite_)
-        sprite_->forget();
+        sprite_->markChanged();
     moved();
 }
 
@@ -146,7 +146,7 @@ void DisplayObject::notifyParents(bool seen) {
         group->forgetBounds();
         group->inkInParent_.reset();
         if (seen && group->sprite_)
-            group->sprite_->forget();
+            group->sprite_->markChanged();
         seen = seen && group->isLit();
         top = group;
     }

@@ -30,6 +30,10 @@ void Sprite::forget() {
     release();
 }
 
+void Sprite::markChanged() {
+    isStale_ = true;
+}
+
 std::optional<Sprite::Recording> Sprite::release() {
     if (!kept_)
         return std::nullopt;
@@ -44,7 +48,7 @@ void Sprite::paint(Painter& painter, const Pose& pose, const std::function<void(
     if (needed.isEmpty())
         return;
 
-    std::optional<QPoint> shift = kept_ ? kept_->shiftTo(pose) : std::nullopt;
+    std::optional<QPoint> shift = kept_ && !isStale_ ? kept_->shiftTo(pose) : std::nullopt;
     if (shift && kept_->area.translated(*shift).contains(needed)) {
         pool_.recorded_.splice(pool_.recorded_.begin(), pool_.recorded_, placeInPool_);
     } else {
@@ -100,6 +104,7 @@ void Sprite::keep(Recording recording) {
         pool_.recorded_.back()->forget();
     placeInPool_ = pool_.recorded_.insert(pool_.recorded_.begin(), this);
     kept_ = std::move(recording);
+    isStale_ = false;
     pool_.bytesKept_ += kept_->bytes();
 }
 

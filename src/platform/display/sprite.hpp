@@ -46,6 +46,9 @@ public:
 
     // Frees the kept pixels.
     void forget();
+    // The kept pixels no longer show the object. They are recorded anew into the same memory when
+    // it is next shown, since memory freed and taken again would be fresh.
+    void markChanged();
 
     // Shows the kept pixels. Unless they fit the pose but for a move by whole pixels, `draw`
     // records them anew first.
@@ -76,6 +79,7 @@ private:
 
     SpritePool& pool_;
     std::optional<Recording> kept_;
+    bool isStale_ = false;
     std::list<Sprite*>::iterator placeInPool_; // while something is kept
 };
 

@@ -1,5 +1,6 @@
 #include "platform/physics/bulkPressure.hpp"
 
+#include "platform/core/freshMemory.hpp"
 #include "platform/physics/ramp.hpp"
 
 #include <algorithm>
@@ -55,6 +56,8 @@ void BulkPressure::place(std::span<const Particle> particles, const Box& bounds,
     columns_ = nodesAlong(bounds.width());
     rows_ = nodesAlong(bounds.height());
     const Point corner{bounds.left - margin * patch, bounds.top - margin * patch};
+    reserveOnWorkers(places_, particles.size(), workers);
+    reserveOnWorkers(yields_, particles.size(), workers);
     places_.resize(particles.size());
     yields_.resize(particles.size());
     workers.forEachStretch(
@@ -79,6 +82,8 @@ inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift
 }
 
 void BulkPressure::measure(std::span<const Shift> shifts, const Bands& bands, WorkerPool& workers) {
+    reserveOnWorkers(spots_, shifts.size(), workers);
+    reserveOnWorkers(pushes_, shifts.size(), workers);
     spots_.resize(shifts.size());
     pushes_.resize(shifts.size());
     parts_.resize(bands.count());

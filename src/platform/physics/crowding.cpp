@@ -1,5 +1,7 @@
 #include "platform/physics/crowding.hpp"
 
+#include "platform/core/freshMemory.hpp"
+
 namespace quibra {
 namespace {
 
@@ -26,7 +28,8 @@ Crowding::Crowding(double radius, double substepSeconds)
     : reach_(reachInRadii * radius),
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
-void Crowding::prepare(std::size_t particles) {
+void Crowding::prepare(std::size_t particles, WorkerPool& workers) {
+    reserveOnWorkers(excesses_, particles, workers);
     excesses_.resize(particles);
 }
 

@@ -20,7 +20,7 @@ public:
     double wallReach() const { return reach_ / 2; }
 
     // Makes room for the particles, whose excesses are then to be forgotten band by band.
-    void prepare(std::size_t particles);
+    void prepare(std::size_t particles, WorkerPool& workers);
     // Before a measure, for a stretch of particles.
     void forget(std::size_t begin, std::size_t end);
     // The shifts count from where the particles began the step.

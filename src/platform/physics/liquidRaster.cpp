@@ -1,5 +1,6 @@
 #include "platform/physics/liquidRaster.hpp"
 
+#include "platform/core/freshMemory.hpp"
 #include "platform/physics/divisor.hpp"
 #include "platform/physics/ramp.hpp"
 
@@ -39,6 +40,7 @@ void refillWithZeros(std::vector<T>& buffer, std::size_t size, std::size_t rowLe
     if (size > buffer.capacity()) {
         buffer.clear();
         buffer.reserve(2 * size);
+        takePages(std::as_writable_bytes(std::span(buffer.data(), size)), workers);
     }
     const std::size_t kept = std::min(size, buffer.size());
     buffer.resize(size);
@@ -69,6 +71,7 @@ void LiquidRaster::draw(std::span<const Particle> particles, const View& view,
     thinOutHeaps(workers);
     addDrops(workers);
     leveller_.level(grid_, float(stamps_.radius() / stamps_.cellSize()), workers);
+    reserveAnewOnWorkers(bodyColors_, grid_.nodes.size(), workers);
     bodyColors_.resize(grid_.nodes.size());
     const auto columns = std::size_t(grid_.columns);
     workers.forEachStretch(
@@ -100,6 +103,7 @@ void LiquidRaster::gatherDrops(std::span<const Particle> particles, const View& 
     std::vector<std::size_t> starts{0};
     for (const auto& drops : dropsOfStretches_)
         starts.push_back(starts.back() + drops.size());
+    reserveAnewOnWorkers(drops_, starts.back(), workers);
     drops_.resize(starts.back());
     workers.forEach(stretches, [&](std::size_t stretch) {
         std::ranges::copy(dropsOfStretches_[stretch],
@@ -226,6 +230,7 @@ void LiquidRaster::addDrops(WorkerPool& workers) {
         ++bandStarts_[std::size_t(topOf(drop) / side) + 1];
     std::partial_sum(bandStarts_.begin(), bandStarts_.end(), bandStarts_.begin());
     std::vector<std::size_t> places(bandStarts_.begin(), bandStarts_.end() - 1);
+    reserveAnewOnWorkers(dropsByBand_, drops_.size(), workers);
     dropsByBand_.resize(drops_.size());
     for (const Drop& drop : drops_)
         dropsByBand_[places[std::size_t(topOf(drop) / side)]++] = drop;

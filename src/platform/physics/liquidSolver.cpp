@@ -1,5 +1,6 @@
 #include "platform/physics/liquidSolver.hpp"
 
+#include "platform/core/freshMemory.hpp"
 #include "platform/physics/ramp.hpp"
 
 namespace quibra {
@@ -99,11 +100,14 @@ void LiquidSolver::cutIntoBands(const ParticleGrid& grid, Shift fall, WorkerPool
     pairsOfBands_.resize(count);
     std::vector<std::size_t> found(count);
     const std::size_t particles = grid.particles().size();
+    for (std::vector<Shift>* shifts : {&starts_, &aims_, &ends_})
+        reserveAnewOnWorkers(*shifts, particles, workers);
+    reserveAnewOnWorkers(viscosities_, particles, workers);
     starts_.resize(particles);
     aims_.resize(particles);
     ends_.resize(particles);
     viscosities_.resize(particles);
-    crowding_.prepare(particles);
+    crowding_.prepare(particles, workers);
     workers.forEach(count, [&](std::size_t band) {
         const std::size_t begin = bands_.particles[band];
         const std::size_t end = bands_.particles[band + 1];

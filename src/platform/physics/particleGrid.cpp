@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace quibra {
 namespace {
@@ -96,7 +97,13 @@ void ParticleGrid::sort(WorkerPool& workers) {
         });
         std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
     }
-    entries_.resize(livingCount());
+    // The workers take the fresh memory of these, such as after a pour.
+    const auto living = std::size_t(livingCount());
+    reserveAnewOnWorkers(entries_, living, workers);
+    reserveAnewOnWorkers(spareEntries_, living, workers);
+    reserveOnWorkers(keys_, living, workers);
+    reserveAnewOnWorkers(spareParticles_, living, workers);
+    entries_.resize(living);
     workers.forEachStretch(
         particles_.size(), particlesPerStretch, [&](std::size_t begin, std::size_t end) {
             auto entry =
@@ -110,7 +117,7 @@ void ParticleGrid::sort(WorkerPool& workers) {
     const auto added =
         std::size_t(std::count_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& entry) { return entry.index >= sortedBefore; }));
-    sortEntries(added);
+    sortEntries(added, workers);
 
     keys_.resize(entries_.size());
     spareParticles_.resize(entries_.size());
@@ -128,12 +135,17 @@ void ParticleGrid::sort(WorkerPool& workers) {
 
 // From one step to the next few particles change their cell, so most of the time the entries of
 // those that were sorted need only a few short moves, which an insertion sort makes; those added
-// since are sorted apart and merged in after them. Should the moves be many, a radix sort does the
-// rest. Each keeps the order of equal keys, so whichever way is taken, the result is the same.
-void ParticleGrid::sortEntries(std::size_t added) {
+// since are sorted apart and merged in after them. Should the moves be many, or the added most of
+// the particles, as after a tank's pour, a radix sort does the rest. Each keeps the order of equal
+// keys, so whichever way is taken, the result is the same.
+void ParticleGrid::sortEntries(std::size_t added, WorkerPool& workers) {
     const auto bySortedKey = [](const Entry& one, const Entry& other) {
         return one.key < other.key;
     };
+    if (added > entries_.size() / 2) {
+        radixSortEntries(workers);
+        return;
+    }
     const auto middle = entries_.end() - static_cast<std::ptrdiff_t>(added);
     std::size_t movesLeft = 2 * entries_.size();
     for (auto sorted = entries_.begin(); sorted != middle; ++sorted) {
@@ -144,7 +156,7 @@ void ParticleGrid::sortEntries(std::size_t added) {
             *place = *std::prev(place);
         *place = entry;
         if (movesLeft == 0) {
-            radixSortEntries();
+            radixSortEntries(workers);
             return;
         }
     }
@@ -157,19 +169,38 @@ void ParticleGrid::sortEntries(std::size_t added) {
     entries_.swap(spareEntries_);
 }
 
-// Takes linear time, and is stable.
-void ParticleGrid::radixSortEntries() {
+// Takes linear time, and is stable. In each round, every stretch of entries counts its digits and
+// then moves its entries to the places that the stretches before it leave free, so that the order
+// is the same with any number of workers.
+void ParticleGrid::radixSortEntries(WorkerPool& workers) {
     constexpr int digitBits = 8;
-    constexpr Key digitMask = (1 << digitBits) - 1;
+    constexpr std::size_t digits = 1 << digitBits;
+    constexpr Key digitMask = digits - 1;
     const Key lastKey = keyAt({bounds_.right, bounds_.bottom});
     spareEntries_.resize(entries_.size());
+    const std::size_t stretches = (entries_.size() + particlesPerStretch - 1) / particlesPerStretch;
+    // By stretch, the count of each digit and then where the next entry with it goes.
+    std::vector<std::array<std::uint32_t, digits>> places(stretches);
     for (int shift = 0; shift < 64 && lastKey >> shift != 0; shift += digitBits) {
-        std::array<std::uint32_t, digitMask + 1> places{};
-        for (const Entry& entry : entries_)
-            ++places[entry.key >> shift & digitMask];
-        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0U);
-        for (const Entry& entry : entries_)
-            spareEntries_[places[entry.key >> shift & digitMask]++] = entry;
+        const auto digitOf = [&](const Entry& entry) { return entry.key >> shift & digitMask; };
+        workers.forEachStretch(entries_.size(), particlesPerStretch,
+                               [&](std::size_t begin, std::size_t end) {
+                                   auto& counts = places[begin / particlesPerStretch];
+                                   counts.fill(0);
+                                   for (std::size_t i = begin; i < end; ++i)
+                                       ++counts[digitOf(entries_[i])];
+                               });
+        std::uint32_t place = 0;
+        for (std::size_t digit = 0; digit < digits; ++digit) {
+            for (auto& stretch : places)
+                place += std::exchange(stretch[digit], place);
+        }
+        workers.forEachStretch(entries_.size(), particlesPerStretch,
+                               [&](std::size_t begin, std::size_t end) {
+                                   auto& next = places[begin / particlesPerStretch];
+                                   for (std::size_t i = begin; i < end; ++i)
+                                       spareEntries_[next[digitOf(entries_[i])]++] = entries_[i];
+                               });
         entries_.swap(spareEntries_);
     }
 }

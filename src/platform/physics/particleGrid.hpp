@@ -3,6 +3,7 @@
 // each of its rows, which an index of where the rows begin leads to straight away.
 #pragma once
 
+#include "platform/core/freshMemory.hpp"
 #include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
@@ -33,6 +34,10 @@ public:
     const Box& bounds() const { return bounds_; }
 
     void add(const Particle& particle) { particles_.push_back(particle); }
+    // Room for that many more in one go, whose fresh memory the workers take.
+    void makeRoomFor(std::size_t count, WorkerPool& workers) {
+        reserveOnWorkers(particles_, particles_.size() + count, workers);
+    }
     void destroy(std::size_t index);
     void clear();
     // Also drops the destroyed. Particles of one cell keep their order.
@@ -103,8 +108,8 @@ private:
     Key keyAt(Point position) const;
     void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
-    void sortEntries(std::size_t added);
-    void radixSortEntries();
+    void sortEntries(std::size_t added, WorkerPool& workers);
+    void radixSortEntries(WorkerPool& workers);
     void findRows();
     Cells cellsOf(const Box& box) const;
     // The row of the particle at that place, or the last.

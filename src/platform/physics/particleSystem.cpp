@@ -36,6 +36,13 @@ void ParticleSystem::setImageRadius(double points) {
 }
 
 bool ParticleSystem::create(const ParticleParams& particle) {
+    const bool created = add(particle);
+    if (created)
+        world_.liquidChanged.emit();
+    return created;
+}
+
+bool ParticleSystem::add(const ParticleParams& particle) {
     if (world_.room() == 0) {
         world_.refused_ = true;
         return false;
@@ -48,7 +55,6 @@ bool ParticleSystem::create(const ParticleParams& particle) {
                .velocity = tamed(particle.velocity),
                .color = Lanes{channel(red), channel(green), channel(blue), channel(alpha)},
                .kind = particle.kind});
-    world_.liquidChanged.emit();
     return true;
 }
 
@@ -57,9 +63,16 @@ int ParticleSystem::createMany(double amount, const std::function<ParticleParams
         return 0;
     const int room = world_.room();
     world_.refused_ |= amount >= room + 1;
+    const auto count = static_cast<int>(std::min<double>(amount, room));
+    // A tank poured at the start of a run brings tens of thousands at once: grown by doubling,
+    // their array would be copied and handed fresh memory many times over.
+    world_.workers().shareOut(std::size_t(count));
+    grid_.makeRoomFor(std::size_t(count), world_.workers());
     int created = 0;
-    for (int left = static_cast<int>(std::min<double>(amount, room)); left > 0; --left)
-        created += create(describe());
+    for (int left = count; left > 0; --left)
+        created += add(describe());
+    if (created > 0)
+        world_.liquidChanged.emit();
     return created;
 }
 

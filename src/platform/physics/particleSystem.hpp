@@ -66,6 +66,8 @@ private:
     friend class PhysicsWorld;
 
     void advance(std::span<const Wall> walls, Point gravity);
+    // Creates without telling the world.
+    bool add(const ParticleParams& particle);
     template <class Test>
     int destroyIf(const Box& box, Test isDoomed);
 

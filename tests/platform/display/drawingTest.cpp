@@ -2,6 +2,8 @@
 #include "platform/display/renderCaches.hpp"
 #include "platform/display/stageFixture.hpp"
 
+#include <sys/resource.h>
+
 #include <limits>
 
 namespace quibra {
@@ -144,6 +146,43 @@ TEST_F(Drawing, PanningPastManyCachedGroupsKeepsTheirPixelsWithinABudget) {
     canvas.removeSelf();
     graveyard.empty();
     EXPECT_EQ(sprites.bytesKept(), 0U);
+}
+
+// Memory freed and taken again comes fresh from the system, a page at a time, in the frame that
+// first writes it. A tank's group is recorded anew whenever its count changes.
+TEST_F(Drawing, ACachedGroupThatChangesIsRecordedAnewIntoTheMemoryOfItsLastRecording) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
+#endif
+    const auto freshPages = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    constexpr double density = 8;
+    Group& element = root.add<Group>();
+    addAt<Rect>(element, {100, 50}, stage.size(), colors::black);
+    Rect& mark = addAt<Rect>(element, {0, 50}, Size{10, 10}, colors::red);
+    element.setCached(true);
+    const double pagesOfARecording =
+        stage.size().width * stage.size().height * density * density * 4 / 4096;
+    Bitmap picture;
+    long taken = 0;
+    // What the rest of the frame takes meanwhile, such as a pour's particles.
+    std::vector<std::vector<std::uint32_t>> others;
+    for (int frame = 0; frame < 8; ++frame) {
+        mark.setX(10.0 * frame + 5);
+        others.emplace_back(std::size_t(pagesOfARecording * 1024), 1);
+        const long before = freshPages();
+        stage.render(picture, density);
+        // The first frames take the memory that the rest go on with.
+        if (frame >= 2)
+            taken += freshPages() - before;
+        ASSERT_EQ(picture.at(int((10 * frame + 5) * density), int(50 * density)), colors::red)
+            << frame;
+        ASSERT_EQ(picture.at(int(150 * density), int(80 * density)), colors::black) << frame;
+    }
+    EXPECT_LT(static_cast<double>(taken), pagesOfARecording / 2);
 }
 
 TEST_F(Drawing, AbsurdNumbersNeitherCrashNorSpoilTheRest) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace quibra::liquidScene {
 namespace {
 
@@ -112,49 +114,55 @@ TEST(ParticleGrid, PairsAllNeighboursOnceButOnlyASampleOfTheCrammed) {
     EXPECT_LT(grid.findPairs().size(), 16 * 20'000);
 }
 
-// Row by row of cells, and within a cell in the order that the particles had before.
+// Row by row of cells, and within a cell in the order that the particles had before, however many
+// workers sort them: more than one stretch of particles each.
 TEST(ParticleGrid, SortsByCellAndKeepsTheOrderWithinEachCell) {
     constexpr double cell = 10;
-    Random random(2);
-    ParticleGrid grid(cell);
-    const auto expectSorted = [&](const char* after) {
-        std::vector<double> before; // the particles' marks, in their order
-        for (const Particle& particle : grid.particles()) {
-            if (!particle.destroyed)
-                before.push_back(particle.velocity.x);
-        }
-        grid.sort();
-        const auto cellOf = [&](Point at) {
-            return std::pair(std::floor((at.y - grid.bounds().top) / cell),
-                             std::floor((at.x - grid.bounds().left) / cell));
+    for (const int threads : {1, 4}) {
+        WorkerPool workers(threads);
+        Random random(2);
+        ParticleGrid grid(cell);
+        const auto expectSorted = [&](const char* after) {
+            std::map<double, std::size_t> rankOf; // by the particles' marks, in their order
+            for (const Particle& particle : grid.particles()) {
+                if (!particle.destroyed)
+                    rankOf.emplace(particle.velocity.x, rankOf.size());
+            }
+            grid.sort(workers);
+            const auto cellOf = [&](Point at) {
+                return std::pair(std::floor((at.y - grid.bounds().top) / cell),
+                                 std::floor((at.x - grid.bounds().left) / cell));
+            };
+            const auto rank = [&](const Particle& particle) { return rankOf[particle.velocity.x]; };
+            const auto particles = grid.particles();
+            ASSERT_EQ(particles.size(), rankOf.size()) << after;
+            for (std::size_t i = 1; i < particles.size(); ++i) {
+                const auto [one, other] = std::pair(particles[i - 1], particles[i]);
+                ASSERT_TRUE(
+                    cellOf(one.position) < cellOf(other.position) ||
+                    (cellOf(one.position) == cellOf(other.position) && rank(one) < rank(other)))
+                    << after << " at " << i << " on " << threads << " threads";
+            }
         };
-        const auto rank = [&](const Particle& particle) {
-            return std::ranges::find(before, particle.velocity.x) - before.begin();
-        };
-        const auto particles = grid.particles();
-        ASSERT_EQ(particles.size(), before.size()) << after;
-        for (std::size_t i = 1; i < particles.size(); ++i) {
-            const auto [one, other] = std::pair(particles[i - 1], particles[i]);
-            ASSERT_TRUE(cellOf(one.position) < cellOf(other.position) ||
-                        (cellOf(one.position) == cellOf(other.position) && rank(one) < rank(other)))
-                << after << " at " << i;
-        }
-    };
-    double mark = 0;
-    const auto add = [&](Point at) { grid.add({.position = at, .velocity = {++mark, 0}}); };
-    for (int i = 0; i < 2'000; ++i)
-        add({random.between(-200, 200), random.between(-100, 100)});
-    expectSorted("scattering them");
-    for (Particle& particle : grid.particles())
-        particle.position += {random.between(-0.2, 0.2), random.between(-0.2, 0.2)};
-    for (std::size_t index = 0; index < 2'000; index += 97)
-        grid.destroy(index);
-    for (int i = 0; i < 30; ++i)
-        add({random.between(-200, 200), random.between(-100, 100)});
-    expectSorted("a step");
-    for (Particle& particle : grid.particles())
-        particle.position = {random.between(-200, 200), random.between(-100, 100)};
-    expectSorted("shaking them");
+        double mark = 0;
+        const auto add = [&](Point at) { grid.add({.position = at, .velocity = {++mark, 0}}); };
+        for (int i = 0; i < 10'000; ++i)
+            add({random.between(-200, 200), random.between(-100, 100)});
+        expectSorted("scattering them");
+        for (Particle& particle : grid.particles())
+            particle.position += {random.between(-0.2, 0.2), random.between(-0.2, 0.2)};
+        for (std::size_t index = 0; index < 10'000; index += 97)
+            grid.destroy(index);
+        for (int i = 0; i < 30; ++i)
+            add({random.between(-200, 200), random.between(-100, 100)});
+        expectSorted("a step");
+        for (int i = 0; i < 15'000; ++i)
+            add({random.between(-200, 200), random.between(-100, 100)});
+        expectSorted("pouring more than there were");
+        for (Particle& particle : grid.particles())
+            particle.position = {random.between(-200, 200), random.between(-100, 100)};
+        expectSorted("shaking them");
+    }
 }
 
 // Walls search the liquid all at once, particle by particle, and may move what they find: each
