@@ -1,8 +1,7 @@
 #include "platform/display/pixels.hpp"
 #include "platform/display/renderCaches.hpp"
 #include "platform/display/stageFixture.hpp"
-
-#include <sys/resource.h>
+#include "support/freshPages.hpp"
 
 #include <limits>
 
@@ -151,14 +150,8 @@ TEST_F(Drawing, PanningPastManyCachedGroupsKeepsTheirPixelsWithinABudget) {
 // Memory freed and taken again comes fresh from the system, a page at a time, in the frame that
 // first writes it. A tank's group is recorded anew whenever its count changes.
 TEST_F(Drawing, ACachedGroupThatChangesIsRecordedAnewIntoTheMemoryOfItsLastRecording) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
-#endif
-    const auto freshPages = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_minflt;
-    };
+    if (everyAllocationIsFresh)
+        GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
     constexpr double density = 8;
     Group& element = root.add<Group>();
     addAt<Rect>(element, {100, 50}, stage.size(), colors::black);
@@ -173,11 +166,11 @@ TEST_F(Drawing, ACachedGroupThatChangesIsRecordedAnewIntoTheMemoryOfItsLastRecor
     for (int frame = 0; frame < 8; ++frame) {
         mark.setX(10.0 * frame + 5);
         others.emplace_back(std::size_t(pagesOfARecording * 1024), 1);
-        const long before = freshPages();
+        const long before = freshPagesOfThisThread();
         stage.render(picture, density);
         // The first frames take the memory that the rest go on with.
         if (frame >= 2)
-            taken += freshPages() - before;
+            taken += freshPagesOfThisThread() - before;
         ASSERT_EQ(picture.at(int((10 * frame + 5) * density), int(50 * density)), colors::red)
             << frame;
         ASSERT_EQ(picture.at(int(150 * density), int(80 * density)), colors::black) << frame;

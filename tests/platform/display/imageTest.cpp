@@ -1,7 +1,6 @@
 #include "platform/core/assets.hpp"
 #include "platform/display/stageFixture.hpp"
-
-#include <sys/resource.h>
+#include "support/freshPages.hpp"
 
 namespace quibra {
 namespace {
@@ -91,14 +90,8 @@ TEST_F(Images, AZoomEndsAsIfDrawnAtItsLastScaleAtOnce) {
 // writes it: a zoom that took it anew for every size would be slow in each of its frames. One that
 // grows still touches the pages that it grows by, first.
 TEST_F(Images, AZoomUnderWayTakesLittleFreshMemoryWhetherItShrinksOrGrows) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
-#endif
-    const auto freshPages = [] {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return usage.ru_minflt;
-    };
+    if (everyAllocationIsFresh)
+        GTEST_SKIP() << "a sanitizer's allocator hands out fresh memory for every allocation";
     constexpr double density = 8;
     constexpr Size size{160, 80};
     Image& zoomed = addAt<Image>(root, {100, 50}, "images/modelElements/container2.png", size);
@@ -108,11 +101,11 @@ TEST_F(Images, AZoomUnderWayTakesLittleFreshMemoryWhetherItShrinksOrGrows) {
         long taken = 0;
         for (int frame = 0; frame < 16; ++frame) {
             zoomed.setScale(scale *= step);
-            const long before = freshPages();
+            const long before = freshPagesOfThisThread();
             render(density);
             // The first frames take the memory that the rest of the zoom goes on with.
             if (frame >= 4)
-                taken += freshPages() - before;
+                taken += freshPagesOfThisThread() - before;
         }
         EXPECT_LT(static_cast<double>(taken), pagesOfARendering) << step;
     }
