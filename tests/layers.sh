@@ -22,7 +22,7 @@ BEGIN {
 # library. The rig is the platform without a window, and drives the tests of the lower layers.
 function layerOf(path) {
     if (path ~ /^driver\/(rig|recordingHost|temporaryFolder)\./ ||
-        path ~ /^support\/(loopbackServer|pixels|recordingDialogs)\./ || path ~ /^platform\//)
+        path ~ /^support\/(freshPages|loopbackServer|pixels|recordingDialogs)\./ || path ~ /^platform\//)
         return "platform"
     if (path ~ /^support\/modelFiles\./ || path ~ /^modules\//)
         return "modules"
