@@ -30,14 +30,24 @@ void reserveOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count, Work
     takePages({room, (count - buffer.size()) * sizeof(T)}, workers);
 }
 
-// The same for a buffer that is about to be filled anew: should it move, what it holds is dropped
-// rather than copied into the fresh memory by one thread.
+// Makes room for at least `count` in a buffer that is about to be filled anew, with as much again
+// to spare: should it move, what it holds is dropped rather than copied into the fresh memory by
+// one thread. Returns whether it moved.
+template <class T, class Allocator>
+bool makeRoomAnew(std::vector<T, Allocator>& buffer, std::size_t count) {
+    if (count <= buffer.capacity())
+        return false;
+    buffer.clear();
+    buffer.reserve(2 * count);
+    return true;
+}
+
+// The same, with the workers taking the pages of the room up to `count`.
 template <class T, class Allocator>
 void reserveAnewOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count,
                           WorkerPool& workers) {
-    if (count > buffer.capacity())
-        buffer.clear();
-    reserveOnWorkers(buffer, count, workers);
+    if (makeRoomAnew(buffer, count))
+        takePages(std::as_writable_bytes(std::span(buffer.data(), count)), workers);
 }
 
 } // namespace quibra

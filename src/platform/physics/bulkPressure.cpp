@@ -56,8 +56,8 @@ void BulkPressure::place(std::span<const Particle> particles, const Box& bounds,
     columns_ = nodesAlong(bounds.width());
     rows_ = nodesAlong(bounds.height());
     const Point corner{bounds.left - margin * patch, bounds.top - margin * patch};
-    reserveOnWorkers(places_, particles.size(), workers);
-    reserveOnWorkers(yields_, particles.size(), workers);
+    reserveAnewOnWorkers(places_, particles.size(), workers);
+    reserveAnewOnWorkers(yields_, particles.size(), workers);
     places_.resize(particles.size());
     yields_.resize(particles.size());
     workers.forEachStretch(
@@ -82,8 +82,8 @@ inline BulkPressure::Spot BulkPressure::spotOf(std::size_t particle, Shift shift
 }
 
 void BulkPressure::measure(std::span<const Shift> shifts, const Bands& bands, WorkerPool& workers) {
-    reserveOnWorkers(spots_, shifts.size(), workers);
-    reserveOnWorkers(pushes_, shifts.size(), workers);
+    reserveAnewOnWorkers(spots_, shifts.size(), workers);
+    reserveAnewOnWorkers(pushes_, shifts.size(), workers);
     spots_.resize(shifts.size());
     pushes_.resize(shifts.size());
     parts_.resize(bands.count());

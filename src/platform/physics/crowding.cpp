@@ -29,7 +29,7 @@ Crowding::Crowding(double radius, double substepSeconds)
       spring_(static_cast<float>(springAcceleration * substepSeconds * substepSeconds)) {}
 
 void Crowding::prepare(std::size_t particles, WorkerPool& workers) {
-    reserveOnWorkers(excesses_, particles, workers);
+    reserveAnewOnWorkers(excesses_, particles, workers);
     excesses_.resize(particles);
 }
 

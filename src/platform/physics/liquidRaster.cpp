@@ -37,11 +37,7 @@ constexpr std::size_t rowsPerStretch = 8;
 template <class T>
 void refillWithZeros(std::vector<T>& buffer, std::size_t size, std::size_t rowLength,
                      WorkerPool& workers) {
-    if (size > buffer.capacity()) {
-        buffer.clear();
-        buffer.reserve(2 * size);
-        takePages(std::as_writable_bytes(std::span(buffer.data(), size)), workers);
-    }
+    reserveAnewOnWorkers(buffer, size, workers);
     const std::size_t kept = std::min(size, buffer.size());
     buffer.resize(size);
     const std::size_t stretch = rowsPerStretch * std::max<std::size_t>(rowLength, 1);

@@ -97,11 +97,12 @@ void ParticleGrid::sort(WorkerPool& workers) {
         });
         std::partial_sum(firstEntries.begin(), firstEntries.end(), firstEntries.begin());
     }
+    const std::size_t sortedBefore = keys_.size();
     // The workers take the fresh memory of these, such as after a pour.
     const auto living = std::size_t(livingCount());
     reserveAnewOnWorkers(entries_, living, workers);
     reserveAnewOnWorkers(spareEntries_, living, workers);
-    reserveOnWorkers(keys_, living, workers);
+    reserveAnewOnWorkers(keys_, living, workers);
     reserveAnewOnWorkers(spareParticles_, living, workers);
     entries_.resize(living);
     workers.forEachStretch(
@@ -113,7 +114,6 @@ void ParticleGrid::sort(WorkerPool& workers) {
                     *entry++ = {keyAt(particles_[index].position), index};
             }
         });
-    const std::size_t sortedBefore = keys_.size();
     const auto added =
         std::size_t(std::count_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& entry) { return entry.index >= sortedBefore; }));
@@ -229,15 +229,14 @@ std::size_t ParticleGrid::rowHolding(std::size_t place) const {
     return std::size_t(std::ranges::upper_bound(rows_, place, {}, &Row::begin) - rows_.begin()) - 1;
 }
 
-std::size_t ParticleGrid::firstRowOf(const Cells& cells, std::size_t place) const {
-    const auto top = std::ranges::lower_bound(rows_, cells.top, {}, &Row::number);
-    return std::max(rowHolding(place), std::size_t(top - rows_.begin()));
+std::size_t ParticleGrid::firstRowOf(const Cells& cells) const {
+    return std::size_t(std::ranges::lower_bound(rows_, cells.top, {}, &Row::number) -
+                       rows_.begin());
 }
 
-ParticleGrid::Run ParticleGrid::runIn(std::size_t row, const Cells& cells, std::size_t begin,
-                                      std::size_t end) const {
-    const auto first = keys_.begin() + std::ptrdiff_t(std::max(rows_[row].begin, begin));
-    const auto last = keys_.begin() + std::ptrdiff_t(std::min(rows_[row + 1].begin, end));
+ParticleGrid::Run ParticleGrid::runIn(std::size_t row, const Cells& cells) const {
+    const auto first = keys_.begin() + std::ptrdiff_t(rows_[row].begin);
+    const auto last = keys_.begin() + std::ptrdiff_t(rows_[row + 1].begin);
     const Key start = rows_[row].number * rowLength_;
     const auto from = std::lower_bound(first, last, start + cells.left);
     const auto to = std::upper_bound(from, last, start + cells.right);

@@ -48,20 +48,13 @@ public:
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
     void forEachIn(const Box& box, Visit&& visit) const {
-        forEachSortedIn(box, 0, keys_.size(), visit);
+        if (const Cells cells = cellsOf(box); cells.top <= cells.bottom) {
+            // The last row is only where the others end.
+            for (std::size_t row = firstRowOf(cells);
+                 row + 1 < rows_.size() && rows_[row].number <= cells.bottom; ++row)
+                visitIn(box, runIn(row, cells), visit);
+        }
         visitIn(box, {keys_.size(), particles_.size()}, visit);
-    }
-    // The same for the sorted particles between two places, in their order.
-    template <class Visit>
-    void forEachSortedIn(const Box& box, std::size_t begin, std::size_t end, Visit&& visit) const {
-        const Cells cells = cellsOf(box);
-        if (cells.top > cells.bottom)
-            return;
-        // The last row is only where the others end.
-        for (std::size_t row = firstRowOf(cells, begin);
-             row + 1 < rows_.size() && rows_[row].number <= cells.bottom && rows_[row].begin < end;
-             ++row)
-            visitIn(box, runIn(row, cells, begin, end), visit);
     }
 
     // Finds at once which of many boxes hold each particle.
@@ -114,10 +107,10 @@ private:
     Cells cellsOf(const Box& box) const;
     // The row of the particle at that place, or the last.
     std::size_t rowHolding(std::size_t place) const;
-    // The first row that may hold cells of the box from the given place on.
-    std::size_t firstRowOf(const Cells& cells, std::size_t place) const;
-    // The particles of that row that lie in the box's cells and between the two places.
-    Run runIn(std::size_t row, const Cells& cells, std::size_t begin, std::size_t end) const;
+    // The first row that may hold cells of the box.
+    std::size_t firstRowOf(const Cells& cells) const;
+    // The particles of that row that lie in the box's cells.
+    Run runIn(std::size_t row, const Cells& cells) const;
 
     template <class Visit>
     void visitIn(const Box& box, Run run, Visit& visit) const {

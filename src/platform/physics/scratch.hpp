@@ -3,6 +3,8 @@
 // touch its fresh pages, each those of its own band, rather than one thread all of them.
 #pragma once
 
+#include "platform/core/freshMemory.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -33,13 +35,11 @@ struct Uncleared {
 template <class T>
 using Scratch = std::vector<T, Uncleared<T>>;
 
-// With a quarter to spare, since a liquid that settles packs a little tighter in each frame.
+// With room to spare, as for the step's other buffers, since a liquid that settles packs a little
+// tighter in each frame. The room is left untouched for the workers that fill it.
 template <class T>
 void resizeScratch(Scratch<T>& scratch, std::size_t size) {
-    if (size > scratch.capacity()) {
-        scratch.clear();
-        scratch.reserve(size + size / 4);
-    }
+    makeRoomAnew(scratch, size);
     scratch.resize(size);
 }
 
