@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <set>
@@ -64,20 +65,24 @@ double rationingRatio(double available, double demand) {
 }
 
 // Solves rows of factors followed by their right-hand side, taking the unknowns in the order given;
-// none when they have no single answer, or one that is no number.
-std::optional<std::vector<long double>> solveLinear(std::vector<std::vector<long double>> rows,
-                                                    const std::vector<std::size_t>& order) {
+// none when they have no single answer, or one that is no number. Where `pivotHolds` is given, the
+// rows are taken in that order too, unswapped, and there is none where the k-th pivot fails it.
+std::optional<std::vector<long double>>
+solveLinear(std::vector<std::vector<long double>> rows, const std::vector<std::size_t>& order,
+            const std::function<bool(std::size_t, long double)>& pivotHolds = {}) {
     const std::size_t size = rows.size();
     std::vector<std::size_t> rowOrder = order;
     for (std::size_t k = 0; k < size; ++k) {
         const std::size_t column = order[k];
         std::size_t pivot = k;
-        for (std::size_t m = k + 1; m < size; ++m) {
+        for (std::size_t m = k + 1; m < size && !pivotHolds; ++m) {
             if (std::abs(rows[rowOrder[m]][column]) > std::abs(rows[rowOrder[pivot]][column]))
                 pivot = m;
         }
         std::swap(rowOrder[k], rowOrder[pivot]);
         const std::vector<long double>& top = rows[rowOrder[k]];
+        if (pivotHolds && !pivotHolds(k, top[column]))
+            return std::nullopt;
         if (top[column] == 0)
             return std::nullopt;
         for (std::size_t m = k + 1; m < size; ++m) {
@@ -269,8 +274,10 @@ private:
     template <class RatioFor>
     Balance balanceOf(const Tank& tank, RatioFor ratioFor) const;
     bool narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
-                const std::vector<bool>& inPart, bool cutsBack) const;
-    bool boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& inPart, double by) const;
+                const std::vector<bool>& inPart, const std::vector<std::size_t>& order,
+                bool cutsBack) const;
+    bool boundRings(std::vector<Bounds>& bounds, const std::vector<std::size_t>& order,
+                    double by) const;
     void cutBack(std::size_t tank, const std::vector<Bounds>& bounds,
                  const std::vector<bool>& narrowable, double noise, double ask,
                  std::vector<Bounds>& cut, CutScratch& scratch) const;
@@ -285,6 +292,7 @@ private:
     std::array<std::optional<double>, shareCount> standingShares(const Tank& tank) const;
     std::vector<Term> equationOf(std::size_t tank, std::size_t share) const;
     std::array<double, shareCount> roundingOf(const Tank& tank) const;
+    double throughputOf(const Tank& tank) const;
     double amountAt(const Flow& flow, double rate) const;
     double askOf(const Flow& flow) const;
     Ration rationAt(std::optional<std::size_t> tank) const;
@@ -460,15 +468,22 @@ std::vector<Term> Network::equationOf(std::size_t t, std::size_t share) const {
     return terms;
 }
 
-// How far a container's shares may lie from what the rule makes of them by rounding alone: a share
-// is one amount over another, and the first is what is left of all that flows in and out, which
-// may be far more than what is left.
-std::array<double, shareCount> Network::roundingOf(const Tank& tank) const {
+// All that a container holds and that its pipes ask to carry, whichever way: what the rounding of
+// its books is a share of.
+double Network::throughputOf(const Tank& tank) const {
     double turnover = std::abs(tank.amount);
     for (const std::size_t i : tank.inflows)
         turnover += std::abs(asks_[i]);
     for (const std::size_t i : tank.outflows)
         turnover += std::abs(asks_[i]);
+    return turnover;
+}
+
+// How far a container's shares may lie from what the rule makes of them by rounding alone: a share
+// is one amount over another, and the first is what is left of all that flows in and out, which
+// may be far more than what is left.
+std::array<double, shareCount> Network::roundingOf(const Tank& tank) const {
+    const double turnover = throughputOf(tank);
     if (tank.canGoNegative || !std::isfinite(turnover))
         return {};
     const Balance balance = balanceOf(tank, [&tank](double) { return tank.ration.ratio; });
@@ -537,13 +552,13 @@ bool Network::solveRations(const std::vector<bool>& solved, bool toRounding) {
             for (const auto& [share, value] :
                  {std::pair(ratioShare, ration.ratio), std::pair(forwardShare, ration.forward),
                   std::pair(backwardShare, ration.backward)}) {
-                const double solved = shares[shareCount * t + share];
+                const double answer = shares[shareCount * t + share];
                 const bool agrees = isUnknown[shareCount * t + share]
-                                        ? std::abs(value - solved) <=
-                                              std::max(solved * solvingNoise, rounding[share])
-                                        : value == solved;
+                                        ? std::abs(value - answer) <=
+                                              std::max(answer * solvingNoise, rounding[share])
+                                        : value == answer;
                 holds = holds && agrees;
-                next.push_back(agrees ? solved : value);
+                next.push_back(agrees ? answer : value);
             }
         }
         if (holds)
@@ -801,9 +816,11 @@ bool cutBack(const std::vector<Part>& parts, double constant, Span need, double 
 // rule gives a container more the more flows in to it and the less is drawn back from it, so the
 // least and the greatest of what it can give follow from the bounds' ends. The ratios that it can
 // give lie apart where its hundredths jump: `parted` gets the pieces, by container, where they do.
-// Only the containers in the part are narrowed. Tells whether any room is left.
+// Only the containers in the part are narrowed; `order` holds them, as their own numbers order
+// them. Tells whether any room is left.
 bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>& parted,
-                     const std::vector<bool>& inPart, bool cutsBack) const {
+                     const std::vector<bool>& inPart, const std::vector<std::size_t>& order,
+                     bool cutsBack) const {
     const auto ratioOf = [&](std::optional<std::size_t> tank) {
         return tank ? bounds[*tank].ratio : Span{1, 1};
     };
@@ -844,7 +861,7 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         cut.assign(cutsBack ? tanks_.size() : 0, {});
         for (std::size_t t = 0; t < tanks_.size(); ++t) {
             const Tank& tank = tanks_[t];
-            if (tank.canGoNegative || !inPart[t])
+            if (!narrowable[t])
                 continue;
             const Span ratio = bounds[t].ratio;
             double turnover = tank.amount;
@@ -948,7 +965,7 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
         }
         bounds = std::move(narrowed);
         if (!(moved > widest * slowNarrowing) &&
-            !(cutsBack && boundRings(bounds, inPart, widest * slowNarrowing)))
+            !(cutsBack && boundRings(bounds, order, widest * slowNarrowing)))
             return true;
     }
     return true;
@@ -963,15 +980,14 @@ bool Network::narrow(std::vector<Bounds>& bounds, std::vector<std::vector<Span>>
 // loses some of what goes round (every pivot of 1 - A comes out above 0 in elimination), every
 // answer lies at or below the solution of x = A x + c, however slowly rounds would come down to
 // it. Lowers the greatest ratios and leaving shares to it; tells whether any fell by more than
-// `by`.
-bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& inPart,
+// `by`. `order` holds the part's containers, as their own numbers order them.
+bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<std::size_t>& order,
                          double by) const {
     std::vector<std::size_t> ring;
     std::vector<std::size_t> placeOf(tanks_.size(), whole);
-    for (const std::size_t t : tanksByOwnNumbers()) {
+    for (const std::size_t t : order) {
         const Tank& tank = tanks_[t];
-        if (inPart[t] && !tank.canGoNegative && tank.demand && *tank.demand > 0 &&
-            bounds[t].leaving.high > 0) {
+        if (!tank.canGoNegative && tank.demand && *tank.demand > 0 && bounds[t].leaving.high > 0) {
             placeOf[t] = ring.size();
             ring.push_back(t);
         }
@@ -987,10 +1003,8 @@ bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& i
         std::vector<Sum> factors(size);
         Sum besides;
         besides.add(tank.amount);
-        double turnover = std::abs(tank.amount);
         for (const std::size_t i : tank.inflows) {
             const std::optional<std::size_t> source = flows_[i].source;
-            turnover += std::abs(asks_[i]);
             if (asks_[i] > 0 && source && placeOf[*source] != whole)
                 factors[placeOf[*source]].add(asks_[i]);
             else if (asks_[i] > 0)
@@ -998,9 +1012,7 @@ bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& i
             else if (asks_[i] < 0)
                 besides.add(scaled(asks_[i], source ? bounds[*source].ratio.low : 1));
         }
-        for (const std::size_t i : tank.outflows)
-            turnover += std::abs(asks_[i]);
-        besides.add(turnover * roundingNoise);
+        besides.add(throughputOf(tank) * roundingNoise);
         for (std::size_t j = 0; j < size; ++j)
             rows[k][j] = -static_cast<long double>(factors[j].total());
         // A ratio may lie above what is had over what is asked by rounding, and a solved one by
@@ -1012,25 +1024,19 @@ bool Network::boundRings(std::vector<Bounds>& bounds, const std::vector<bool>& i
             !std::isfinite(static_cast<double>(rows[k][k])))
             return false;
     }
-    for (std::size_t k = 0; k < size; ++k) {
-        // Closer to a ring that loses nothing, the rounding of the solution would matter.
-        if (!(rows[k][k] > *tanks_[ring[k]].demand * leastLoss))
-            return false;
-        for (std::size_t m = k + 1; m < size; ++m) {
-            const long double share = rows[m][k] / rows[k][k];
-            if (share == 0)
-                continue;
-            for (std::size_t j = k; j <= size; ++j)
-                rows[m][j] -= share * rows[k][j];
-        }
-    }
-    std::vector<long double> most(size);
-    for (std::size_t k = size; k-- > 0;) {
-        long double rest = rows[k][size];
-        for (std::size_t j = k + 1; j < size; ++j)
-            rest -= rows[k][j] * most[j];
-        most[k] = rest / rows[k][k];
-        if (!std::isfinite(static_cast<double>(most[k])))
+    // Unswapped, so that every pivot of 1 - A is seen; closer to a ring that loses nothing, the
+    // rounding of the solution would matter.
+    std::vector<std::size_t> columns(size);
+    std::iota(columns.begin(), columns.end(), 0);
+    const std::optional<std::vector<long double>> solution =
+        solveLinear(std::move(rows), columns, [&](std::size_t k, long double pivot) {
+            return pivot > *tanks_[ring[k]].demand * leastLoss;
+        });
+    if (!solution)
+        return false;
+    const std::vector<long double>& most = *solution;
+    for (const long double share : most) {
+        if (!std::isfinite(static_cast<double>(share)))
             return false;
     }
     bool lowered = false;
@@ -1080,6 +1086,14 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
                       std::vector<Bounds>& cut, CutScratch& scratch) const {
     const Tank& tank = tanks_[t];
     bool holds = true;
+    // What comes back through its outflows from the containers that they draw from.
+    const auto addReturns = [&](std::vector<Part>& into) {
+        for (const std::size_t i : tank.outflows) {
+            if (asks_[i] < 0 && flows_[i].sink != t)
+                into.push_back(
+                    {-asks_[i], {t, &Bounds::ratio}, {flows_[i].sink, &Bounds::backward}});
+        }
+    };
     // What it has before its outflows, and what is left once what comes back through them is in.
     std::vector<Part>& parts = scratch.parts;
     parts.clear();
@@ -1125,11 +1139,7 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
             if (part.amount < 0 && part.first.tank == t)
                 part.second = {t, &Bounds::backward, true};
         }
-        for (const std::size_t i : tank.outflows) {
-            if (asks_[i] < 0 && flows_[i].sink != t)
-                parts.push_back(
-                    {-asks_[i], {t, &Bounds::ratio}, {flows_[i].sink, &Bounds::backward}});
-        }
+        addReturns(parts);
         // Less leaves only where less is left, and all that is left leaves where less than the
         // ratio does.
         const Span leaves = bounds[t].leaving;
@@ -1169,11 +1179,7 @@ void Network::cutBack(std::size_t t, const std::vector<Bounds>& bounds,
         else if (asks_[i] < 0 && source != t)
             covering.push_back({asks_[i], {source, &Bounds::ratio}, {t, &Bounds::backward}});
     }
-    for (const std::size_t i : tank.outflows) {
-        if (asks_[i] < 0 && flows_[i].sink != t)
-            covering.push_back(
-                {-asks_[i], {t, &Bounds::ratio}, {flows_[i].sink, &Bounds::backward}});
-    }
+    addReturns(covering);
     Span need{0, std::numeric_limits<double>::infinity()};
     if (bounds[t].backward.high < 1)
         need.high = 0;
@@ -1316,22 +1322,24 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         std::vector<Bounds> bounds = std::move(due.back());
         due.pop_back();
         std::vector<std::vector<Span>> parted;
-        if (!narrow(bounds, parted, inPart, cutsBack))
+        if (!narrow(bounds, parted, inPart, order, cutsBack))
             continue;
         const auto split =
             std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
 
         Span Bounds::*widest = &Bounds::ratio;
         std::size_t widestTank = order.front();
-        std::pair<double, double> most{-1, -1};
+        std::pair<double, double> widestReach{-1, -1};
         double width = 0;
         for (const std::size_t t : order) {
             for (Span Bounds::*share : shares) {
                 const double open = (bounds[t].*share).width();
                 width = std::max(width, open);
-                const double amount = cutsBack ? openAmount(bounds, t, share) : open;
-                if (const std::pair reach{amount, open}; reach > most) {
-                    most = reach;
+                // Only where no ratio is parted does the share to halve matter.
+                const double amount =
+                    cutsBack && split == order.end() ? openAmount(bounds, t, share) : open;
+                if (const std::pair reach{amount, open}; reach > widestReach) {
+                    widestReach = reach;
                     widest = share;
                     widestTank = t;
                 }
