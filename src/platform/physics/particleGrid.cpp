@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -142,31 +143,65 @@ void ParticleGrid::sortEntries(std::size_t added, WorkerPool& workers) {
     const auto bySortedKey = [](const Entry& one, const Entry& other) {
         return one.key < other.key;
     };
-    if (added > entries_.size() / 2) {
+    if (added > entries_.size() / 2 || !sortNearlySorted(entries_.size() - added, workers)) {
         radixSortEntries(workers);
         return;
     }
-    const auto middle = entries_.end() - static_cast<std::ptrdiff_t>(added);
-    std::size_t movesLeft = 2 * entries_.size();
-    for (auto sorted = entries_.begin(); sorted != middle; ++sorted) {
-        const Entry entry = *sorted;
-        auto place = sorted;
-        for (; place != entries_.begin() && std::prev(place)->key > entry.key && movesLeft > 0;
-             --place, --movesLeft)
-            *place = *std::prev(place);
-        *place = entry;
-        if (movesLeft == 0) {
-            radixSortEntries(workers);
-            return;
-        }
-    }
     if (added == 0)
         return;
+    const auto middle = entries_.end() - static_cast<std::ptrdiff_t>(added);
     std::stable_sort(middle, entries_.end(), bySortedKey);
     spareEntries_.resize(entries_.size());
     std::merge(entries_.begin(), middle, middle, entries_.end(), spareEntries_.begin(),
                bySortedKey);
     entries_.swap(spareEntries_);
+}
+
+// Each stretch of the first entries is sorted on its own, and then neighbouring stretches are
+// merged, round by round, where they overlap: particles that moved across the end of a stretch.
+// Tells whether that took no more moves than twice the entries; where it took more, the order of
+// equal keys is still as it was, so another stable sort can do the rest.
+bool ParticleGrid::sortNearlySorted(std::size_t count, WorkerPool& workers) {
+    const auto bySortedKey = [](const Entry& one, const Entry& other) {
+        return one.key < other.key;
+    };
+    const auto begin = entries_.begin();
+    std::atomic<bool> isTooMuch = false;
+    workers.forEachStretch(count, particlesPerStretch, [&](std::size_t first, std::size_t end) {
+        std::size_t movesLeft = 2 * (end - first);
+        const auto from = begin + std::ptrdiff_t(first);
+        for (auto sorted = from; sorted != begin + std::ptrdiff_t(end); ++sorted) {
+            const Entry entry = *sorted;
+            auto place = sorted;
+            for (; place != from && std::prev(place)->key > entry.key && movesLeft > 0;
+                 --place, --movesLeft)
+                *place = *std::prev(place);
+            *place = entry;
+            if (movesLeft == 0) {
+                isTooMuch = true;
+                return;
+            }
+        }
+    });
+    if (isTooMuch)
+        return false;
+    for (std::size_t width = particlesPerStretch; width < count; width *= 2) {
+        workers.forEachStretch(count, 2 * width, [&](std::size_t first, std::size_t end) {
+            if (first + width >= end)
+                return;
+            const auto middle = begin + std::ptrdiff_t(first + width);
+            if (std::prev(middle)->key <= middle->key)
+                return;
+            // Those of the first half up to the second's least, and those of the second from the
+            // first's greatest on, are in their places already.
+            const auto from =
+                std::upper_bound(begin + std::ptrdiff_t(first), middle, *middle, bySortedKey);
+            const auto to = std::lower_bound(middle, begin + std::ptrdiff_t(end),
+                                             *std::prev(middle), bySortedKey);
+            std::inplace_merge(from, middle, to, bySortedKey);
+        });
+    }
+    return true;
 }
 
 // Takes linear time, and is stable. In each round, every stretch of entries counts its digits and
@@ -215,6 +250,18 @@ void ParticleGrid::findRows() {
             ++place;
     }
     rows_.push_back({std::numeric_limits<Key>::max(), keys_.size()});
+}
+
+std::size_t ParticleGrid::countIn(const Box& box) const {
+    std::size_t found = 0;
+    const auto count = [&](std::size_t) { ++found; };
+    forEachRunIn(box, [&](Run run, bool isWithin) {
+        if (isWithin)
+            found += run.end - run.begin;
+        else
+            visitIn(box, run, count);
+    });
+    return found;
 }
 
 ParticleGrid::Cells ParticleGrid::cellsOf(const Box& box) const {

@@ -7,6 +7,7 @@
 #include "platform/core/workerPool.hpp"
 #include "platform/physics/particle.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 #include <vector>
@@ -48,14 +49,17 @@ public:
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
     void forEachIn(const Box& box, Visit&& visit) const {
-        if (const Cells cells = cellsOf(box); cells.top <= cells.bottom) {
-            // The last row is only where the others end.
-            for (std::size_t row = firstRowOf(cells);
-                 row + 1 < rows_.size() && rows_[row].number <= cells.bottom; ++row)
-                visitIn(box, runIn(row, cells), visit);
-        }
-        visitIn(box, {keys_.size(), particles_.size()}, visit);
+        forEachRunIn(box, [&](Run run, bool isWithin) {
+            if (isWithin) {
+                for (std::size_t index = run.begin; index < run.end; ++index)
+                    visit(index);
+            } else {
+                visitIn(box, run, visit);
+            }
+        });
     }
+    // The number of living particles in the box.
+    std::size_t countIn(const Box& box) const;
 
     // Finds at once which of many boxes hold each particle.
     class BoxSearch;
@@ -102,6 +106,7 @@ private:
     void measureBounds(WorkerPool& workers);
     // The entries of the particles added since the last sort come last.
     void sortEntries(std::size_t added, WorkerPool& workers);
+    bool sortNearlySorted(std::size_t count, WorkerPool& workers);
     void radixSortEntries(WorkerPool& workers);
     void findRows();
     Cells cellsOf(const Box& box) const;
@@ -111,6 +116,37 @@ private:
     std::size_t firstRowOf(const Cells& cells) const;
     // The particles of that row that lie in the box's cells.
     Run runIn(std::size_t row, const Cells& cells) const;
+
+    // Calls `visit` with the runs of particles that may lie in the box, from the first to the
+    // last, and whether all of them are living and lie within it. The keys of sorted particles
+    // grow with their places, so a particle in a cell of the box's that is neither in its first
+    // nor in its last row or column lies within the box, however it rounds.
+    template <class Visit>
+    void forEachRunIn(const Box& box, Visit&& visit) const {
+        if (const Cells cells = cellsOf(box); cells.top <= cells.bottom) {
+            // The last row is only where the others end.
+            for (std::size_t row = firstRowOf(cells);
+                 row + 1 < rows_.size() && rows_[row].number <= cells.bottom; ++row) {
+                const Run run = runIn(row, cells);
+                const Key number = rows_[row].number;
+                if (destroyedCount_ > 0 || number == cells.top || number == cells.bottom ||
+                    cells.right < cells.left + 2) {
+                    visit(run, false);
+                    continue;
+                }
+                const Key start = number * rowLength_;
+                const auto first = keys_.begin() + std::ptrdiff_t(run.begin);
+                const auto last = keys_.begin() + std::ptrdiff_t(run.end);
+                const auto inner = std::upper_bound(first, last, start + cells.left);
+                const auto outer = std::lower_bound(inner, last, start + cells.right);
+                const auto placeOf = [&](auto key) { return std::size_t(key - keys_.begin()); };
+                visit(Run{run.begin, placeOf(inner)}, false);
+                visit(Run{placeOf(inner), placeOf(outer)}, true);
+                visit(Run{placeOf(outer), run.end}, false);
+            }
+        }
+        visit(Run{keys_.size(), particles_.size()}, false);
+    }
 
     template <class Visit>
     void visitIn(const Box& box, Run run, Visit& visit) const {

@@ -77,13 +77,13 @@ int ParticleSystem::createMany(double amount, const std::function<ParticleParams
 }
 
 int ParticleSystem::countInBox(const Box& box) const {
-    int found = 0;
-    grid_.forEachIn(box, [&](std::size_t) { ++found; });
-    return found;
+    return static_cast<int>(grid_.countIn(box));
 }
 
 std::vector<Point> ParticleSystem::queryBox(const Box& box) const {
     std::vector<Point> found;
+    // Tens of thousands at a time from a big tank, each step.
+    found.reserve(grid_.countIn(box));
     grid_.forEachIn(box, [&](std::size_t index) { found.push_back(particles()[index].position); });
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
 
 namespace quibra::liquidScene {
@@ -39,6 +40,34 @@ TEST(ParticleSystem, FindsAndDestroysExactlyWhatAPlainListWould) {
             scene.run(1);
             list = scene.liquid.queryBox(everywhere);
         }
+    }
+}
+
+// The boxes' edges lie on particles, or a hair beside them, so that the cells wholly within a box
+// and those that it cuts are told apart exactly.
+TEST(ParticleSystem, FindsWhatLiesOnTheEdgesOfABoxAsAPlainListWould) {
+    Scene scene;
+    Random& random = scene.random;
+    for (int left = 3000; left > 0; --left)
+        scene.liquid.create({{random.between(0, 600), random.between(0, 400)}});
+    scene.run(1);
+    const std::vector<Point> list = scene.liquid.queryBox(everywhere);
+    ASSERT_EQ(list.size(), 3000);
+    const auto beside = [&](double place) {
+        const double hair = std::nextafter(place, random.index(2) ? HUGE_VAL : -HUGE_VAL);
+        return random.index(3) == 0 ? hair : place;
+    };
+    for (int turn = 0; turn < 400; ++turn) {
+        const Point one = list[random.index(list.size())];
+        const Point other = list[random.index(list.size())];
+        const Box box{beside(std::min(one.x, other.x)), beside(std::min(one.y, other.y)),
+                      beside(std::max(one.x, other.x)), beside(std::max(one.y, other.y))};
+        std::vector<Point> expected;
+        std::ranges::copy_if(list, std::back_inserter(expected),
+                             [&](Point point) { return box.contains(point); });
+        ASSERT_EQ(scene.liquid.countInBox(box), expected.size());
+        // Both in the grid's order.
+        ASSERT_EQ(scene.liquid.queryBox(box), expected);
     }
 }
 
@@ -149,6 +178,11 @@ TEST(ParticleGrid, SortsByCellAndKeepsTheOrderWithinEachCell) {
         for (int i = 0; i < 10'000; ++i)
             add({random.between(-200, 200), random.between(-100, 100)});
         expectSorted("scattering them");
+        // Few change their cell, some of them across the ends of the stretches that the sort
+        // works in.
+        for (Particle& particle : grid.particles())
+            particle.position += {random.between(-0.01, 0.01), random.between(-0.01, 0.01)};
+        expectSorted("a short step");
         for (Particle& particle : grid.particles())
             particle.position += {random.between(-0.2, 0.2), random.between(-0.2, 0.2)};
         for (std::size_t index = 0; index < 10'000; index += 97)
