@@ -1285,8 +1285,9 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // alone can't tell a container that draws millions back into itself from one that gives what it
 // has, and halves such bounds for ever; where it has not decided within several hundred bounds, the
 // search starts again and also cuts back from each container's shares to the shares that make what
-// it has, halves the share that leaves the most of what flows open, and takes an answer to the
-// rounding of all that flows through a container. Tells whether it found one for the part's
+// it has, halves the share that leaves the most of what flows open (those of a container that
+// feeds only itself last), and takes an answer to the rounding of all that flows through a
+// container. Tells whether it found one for the part's
 // containers; where the rule has none, or none was found within so many bounds, the shares they
 // started from are put back.
 bool Network::searchPart(const std::vector<bool>& inPart) {
@@ -1317,6 +1318,16 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         else if (!tank.demand)
             start[t].ratio = {1, 1};
     }
+    // A container whose every outflow feeds itself moves nothing to the others by its ratio, and
+    // may have an answer of its own at every hundredth (one that feeds itself all it asks for
+    // does): parting it first would have the search show afresh, for each hundredth, that the
+    // others have none.
+    std::vector<bool> feedsItself(tanks_.size());
+    for (const std::size_t t : order) {
+        feedsItself[t] = std::ranges::all_of(tanks_[t].outflows, [&](std::size_t i) {
+            return asks_[i] == 0 || flows_[i].sink == t;
+        });
+    }
     std::vector<std::vector<Bounds>> due{std::move(start)};
     for (std::size_t looked = 0; looked < most && !due.empty(); ++looked) {
         std::vector<Bounds> bounds = std::move(due.back());
@@ -1324,12 +1335,15 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         std::vector<std::vector<Span>> parted;
         if (!narrow(bounds, parted, inPart, order, cutsBack))
             continue;
-        const auto split =
-            std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
+        // Where it cuts back, the search parts the ratio of a container that feeds only itself,
+        // or halves one of its shares, only where it can't part or halve another's.
+        const auto comesFirst = [&](std::size_t t) { return !cutsBack || !feedsItself[t]; };
+        auto split = std::ranges::find_if(
+            order, [&](std::size_t t) { return !parted[t].empty() && comesFirst(t); });
 
         Span Bounds::*widest = &Bounds::ratio;
         std::size_t widestTank = order.front();
-        std::pair<double, double> widestReach{-1, -1};
+        std::tuple<bool, double, double> widestReach{false, -1, -1};
         double width = 0;
         for (const std::size_t t : order) {
             for (Span Bounds::*share : shares) {
@@ -1338,13 +1352,17 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
                 // Only where no ratio is parted does the share to halve matter.
                 const double amount =
                     cutsBack && split == order.end() ? openAmount(bounds, t, share) : open;
-                if (const std::pair reach{amount, open}; reach > widestReach) {
+                const bool halvesFirst = comesFirst(t) && open >= searchedWidth;
+                if (const std::tuple reach{halvesFirst, amount, open}; reach > widestReach) {
                     widestReach = reach;
                     widest = share;
                     widestTank = t;
                 }
             }
         }
+        if (split == order.end() && !std::get<bool>(widestReach))
+            split = std::ranges::find_if(order,
+                                         [&parted](std::size_t t) { return !parted[t].empty(); });
         // Cuts leave few bounds that hold no answer unnoticed, and the middle of each is enough.
         const std::size_t starts = cutsBack && looked > 0 ? 1 : solvingStarts.size();
         for (const auto& [along, backAlong] : std::span(solvingStarts).first(starts)) {
