@@ -285,7 +285,10 @@ private:
     bool searchPart(const std::vector<bool>& inPart);
     // What a search through bounds on the shares of a part of the network came to.
     enum class Outcome { found, none, undecided };
-    Outcome lookThrough(const std::vector<bool>& inPart, bool cutsBack, std::size_t most);
+    // Looks through no more bounds than are `left`, and takes those it looks through from them.
+    Outcome lookThrough(const std::vector<bool>& inPart, bool cutsBack, std::size_t& left);
+    Outcome lookUpstream(const std::vector<bool>& inPart, std::size_t& left);
+    std::vector<bool> upstreamOf(std::size_t tank, const std::vector<bool>& inPart) const;
     double openAmount(const std::vector<Bounds>& bounds, std::size_t tank,
                       Span Bounds::*share) const;
     std::vector<std::size_t> tanksByOwnNumbers() const;
@@ -1285,17 +1288,23 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // alone can't tell a container that draws millions back into itself from one that gives what it
 // has, and halves such bounds for ever; where it has not decided within several hundred bounds, the
 // search starts again and also cuts back from each container's shares to the shares that make what
-// it has, halves the share that leaves the most of what flows open, and takes an answer to the
-// rounding of all that flows through a container. Tells whether it found one for the part's
-// containers; where the rule has none, or none was found within so many bounds, the shares they
-// started from are put back.
+// it has, halves the share that leaves the most of what flows open (those of a container that
+// feeds only itself last), and takes an answer to the rounding of all that flows through a
+// container. It first looks through the upstream of each container on its own, where the part may
+// have no answer at all. Tells whether it found one for the part's containers; where the rule has
+// none, or none was found within so many bounds, the shares they started from are put back.
 bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
         lowered.push_back(tank.ration);
-    Outcome outcome = lookThrough(inPart, false, boundsBeforeCuts);
+    std::size_t beforeCuts = boundsBeforeCuts;
+    Outcome outcome = lookThrough(inPart, false, beforeCuts);
+    // The looks at the upstreams and at the whole part that cut back share one guard.
+    std::size_t left = searchedBounds;
     if (outcome == Outcome::undecided)
-        outcome = lookThrough(inPart, true, searchedBounds);
+        outcome = lookUpstream(inPart, left);
+    if (outcome == Outcome::undecided)
+        outcome = lookThrough(inPart, true, left);
     if (outcome == Outcome::found)
         return true;
     for (std::size_t t = 0; t < tanks_.size(); ++t) {
@@ -1306,7 +1315,7 @@ bool Network::searchPart(const std::vector<bool>& inPart) {
 }
 
 Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cutsBack,
-                                      std::size_t most) {
+                                      std::size_t& left) {
     std::vector<std::size_t> order = tanksByOwnNumbers();
     std::erase_if(order, [&inPart](std::size_t t) { return !inPart[t]; });
     std::vector<Bounds> start(tanks_.size());
@@ -1317,19 +1326,33 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         else if (!tank.demand)
             start[t].ratio = {1, 1};
     }
+    // A container whose every outflow feeds itself moves nothing to the others by its ratio, and
+    // may have an answer of its own at every hundredth (one that feeds itself all it asks for
+    // does): parting it first would have the search show afresh, for each hundredth, that the
+    // others have none.
+    std::vector<bool> feedsItself(tanks_.size());
+    for (const std::size_t t : order) {
+        feedsItself[t] = std::ranges::all_of(tanks_[t].outflows, [&](std::size_t i) {
+            return asks_[i] == 0 || flows_[i].sink == t;
+        });
+    }
     std::vector<std::vector<Bounds>> due{std::move(start)};
-    for (std::size_t looked = 0; looked < most && !due.empty(); ++looked) {
+    std::size_t looked = 0;
+    for (; looked < left && !due.empty(); ++looked) {
         std::vector<Bounds> bounds = std::move(due.back());
         due.pop_back();
         std::vector<std::vector<Span>> parted;
         if (!narrow(bounds, parted, inPart, order, cutsBack))
             continue;
-        const auto split =
-            std::ranges::find_if(order, [&parted](std::size_t t) { return !parted[t].empty(); });
+        // Where it cuts back, the search parts the ratio of a container that feeds only itself,
+        // or halves one of its shares, only where it can't part or halve another's.
+        const auto comesFirst = [&](std::size_t t) { return !cutsBack || !feedsItself[t]; };
+        auto split = std::ranges::find_if(
+            order, [&](std::size_t t) { return !parted[t].empty() && comesFirst(t); });
 
         Span Bounds::*widest = &Bounds::ratio;
         std::size_t widestTank = order.front();
-        std::pair<double, double> widestReach{-1, -1};
+        std::tuple<bool, double, double> widestReach{false, -1, -1};
         double width = 0;
         for (const std::size_t t : order) {
             for (Span Bounds::*share : shares) {
@@ -1338,13 +1361,17 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
                 // Only where no ratio is parted does the share to halve matter.
                 const double amount =
                     cutsBack && split == order.end() ? openAmount(bounds, t, share) : open;
-                if (const std::pair reach{amount, open}; reach > widestReach) {
+                const bool halvesFirst = comesFirst(t) && open >= searchedWidth;
+                if (const std::tuple reach{halvesFirst, amount, open}; reach > widestReach) {
                     widestReach = reach;
                     widest = share;
                     widestTank = t;
                 }
             }
         }
+        if (split == order.end() && !std::get<bool>(widestReach))
+            split = std::ranges::find_if(order,
+                                         [&parted](std::size_t t) { return !parted[t].empty(); });
         // Cuts leave few bounds that hold no answer unnoticed, and the middle of each is enough.
         const std::size_t starts = cutsBack && looked > 0 ? 1 : solvingStarts.size();
         for (const auto& [along, backAlong] : std::span(solvingStarts).first(starts)) {
@@ -1354,8 +1381,10 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
                 tanks_[t].ration = {ratio, ratio > 0 ? std::min(leaving / ratio, 1.0) : 1,
                                     bounds[t].backward.at(backAlong)};
             }
-            if (solveRations(inPart, cutsBack))
+            if (solveRations(inPart, cutsBack)) {
+                left -= looked + 1;
                 return Outcome::found;
+            }
         }
         if (width < searchedWidth)
             continue;
@@ -1375,7 +1404,66 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         due.push_back(std::move(greater));
         due.push_back(std::move(lesser));
     }
+    left -= looked;
     return due.empty() ? Outcome::none : Outcome::undecided;
+}
+
+// The containers of the part whose shares a container's rule reads, and theirs in turn, itself
+// among them: what comes in to it, what is drawn back from it, and what comes back through its
+// outflows. Their rations are those of a network of their own, whatever the rest of the part does.
+std::vector<bool> Network::upstreamOf(std::size_t t, const std::vector<bool>& inPart) const {
+    std::vector<bool> upstream(tanks_.size());
+    std::vector<std::size_t> due{t};
+    upstream[t] = true;
+    const auto reach = [&](std::optional<std::size_t> tank) {
+        if (tank && inPart[*tank] && !upstream[*tank]) {
+            upstream[*tank] = true;
+            due.push_back(*tank);
+        }
+    };
+    while (!due.empty()) {
+        const Tank& tank = tanks_[due.back()];
+        due.pop_back();
+        for (const std::size_t i : tank.inflows) {
+            if (asks_[i] != 0)
+                reach(flows_[i].source);
+        }
+        for (const std::size_t i : tank.outflows) {
+            if (asks_[i] < 0)
+                reach(flows_[i].sink);
+        }
+    }
+    return upstream;
+}
+
+// Where the rule has no answer for the upstream of one container, it has none for the part. A
+// container that draws itself back with no answer is shown so in a few bounds on its own, while the
+// search of the whole part may halve for ever the bounds of the containers downstream of it, whose
+// bounds close slowly. Looks through each upstream that is less than the part, the smallest first,
+// and puts the shares back after each; tells whether one of them has none.
+Network::Outcome Network::lookUpstream(const std::vector<bool>& inPart, std::size_t& left) {
+    std::vector<std::vector<bool>> upstreams;
+    for (const std::size_t t : tanksByOwnNumbers()) {
+        if (!inPart[t] || tanks_[t].canGoNegative)
+            continue;
+        std::vector<bool> upstream = upstreamOf(t, inPart);
+        if (upstream != inPart && std::ranges::find(upstreams, upstream) == upstreams.end())
+            upstreams.push_back(std::move(upstream));
+    }
+    std::ranges::stable_sort(upstreams, std::less{}, [](const std::vector<bool>& upstream) {
+        return std::ranges::count(upstream, true);
+    });
+    std::vector<Ration> before;
+    for (const Tank& tank : tanks_)
+        before.push_back(tank.ration);
+    for (const std::vector<bool>& upstream : upstreams) {
+        const Outcome outcome = lookThrough(upstream, true, left);
+        for (std::size_t t = 0; t < tanks_.size(); ++t)
+            tanks_[t].ration = before[t];
+        if (outcome == Outcome::none)
+            return Outcome::none;
+    }
+    return Outcome::undecided;
 }
 
 Turnover Network::turnoverOf(const Tank& tank) const {

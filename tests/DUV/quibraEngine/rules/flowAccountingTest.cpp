@@ -130,6 +130,14 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
           twoWay(1, outside, 10000), twoWay(3, 2, 10000000), twoWay(0, 0, -7000),
           oneWay(3, 1, 10000)},
          {0, 0, 0, 0, 0, 0, 0}, {9, 6, 10, 8}},
+        // A container that feeds all it asks for back into itself takes any hundredth as its
+        // ratio: the search must find the ring's answer beside it before it picks one of those,
+        // or show afresh for each that the ring has none there.
+        {"a ring that draws on a container feeding itself twenty million", {{4}, {0}, {1}},
+         {twoWay(0, 0, -4700), twoWay(0, 1, 1400), twoWay(1, 2, -8), oneWay(2, 2, 20000000),
+          twoWay(0, 1, 4000), twoWay(1, 0, 11000)},
+         {-1152.3703703703702, 343.25925925925924, -0.96, 10000000, 980.7407407407406, 1320},
+         {0, 4.959999999999809, 0.03999999910593033}},
     };
     // clang-format on
     for (const Case& each : cases) {
