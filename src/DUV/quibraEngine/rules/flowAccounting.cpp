@@ -1289,10 +1289,10 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // has, and halves such bounds for ever; where it has not decided within several hundred bounds, the
 // search starts again and also cuts back from each container's shares to the shares that make what
 // it has, halves the share that leaves the most of what flows open (those of a container that
-// feeds only itself last), and takes an answer to the rounding of all that flows through a
-// container. It first looks through the upstream of each container on its own, where the part may
-// have no answer at all. Tells whether it found one for the part's containers; where the rule has
-// none, or none was found within so many bounds, the shares they started from are put back.
+// feeds itself all but a hair last), and takes an answer to the rounding of all that flows through
+// a container. It first looks through the upstream of each container on its own, where the part
+// may have no answer at all. Tells whether it found one for the part's containers; where the rule
+// has none, or none was found within so many bounds, the shares they started from are put back.
 bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
@@ -1329,12 +1329,24 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
     // A container whose every outflow feeds itself moves nothing to the others by its ratio, and
     // may have an answer of its own at every hundredth (one that feeds itself all it asks for
     // does): parting it first would have the search show afresh, for each hundredth, that the
-    // others have none.
+    // others have none. So may one whose ratio reads only what it feeds itself and what comes from
+    // outside, where what its other outflows ask for, less what they draw back, is under half a
+    // hundredth of all it asks for: a hundredth of its ratio moves the others by a hair.
     std::vector<bool> feedsItself(tanks_.size());
     for (const std::size_t t : order) {
-        feedsItself[t] = std::ranges::all_of(tanks_[t].outflows, [&](std::size_t i) {
-            return asks_[i] == 0 || flows_[i].sink == t;
+        const Tank& tank = tanks_[t];
+        feedsItself[t] = std::ranges::all_of(
+            tank.outflows, [&](std::size_t i) { return asks_[i] == 0 || flows_[i].sink == t; });
+        const bool readsOnlyItself = std::ranges::all_of(tank.inflows, [&](std::size_t i) {
+            return asks_[i] == 0 || !flows_[i].source || flows_[i].source == t;
         });
+        Sum others;
+        for (const std::size_t i : tank.outflows) {
+            if (flows_[i].sink != t)
+                others.add(asks_[i]);
+        }
+        feedsItself[t] = feedsItself[t] || (readsOnlyItself && tank.demand &&
+                                            std::abs(others.total()) < 0.005 * *tank.demand);
     }
     std::vector<std::vector<Bounds>> due{std::move(start)};
     std::size_t looked = 0;
@@ -1344,7 +1356,7 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
         std::vector<std::vector<Span>> parted;
         if (!narrow(bounds, parted, inPart, order, cutsBack))
             continue;
-        // Where it cuts back, the search parts the ratio of a container that feeds only itself,
+        // Where it cuts back, the search parts the ratio of a container that feeds itself so,
         // or halves one of its shares, only where it can't part or halve another's.
         const auto comesFirst = [&](std::size_t t) { return !cutsBack || !feedsItself[t]; };
         auto split = std::ranges::find_if(

@@ -138,6 +138,15 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
           twoWay(0, 1, 4000), twoWay(1, 0, 11000)},
          {-1152.3703703703702, 343.25925925925924, -0.96, 10000000, 980.7407407407406, 1320},
          {0, 4.959999999999809, 0.03999999910593033}},
+        // One that feeds itself all but half a millionth of what it asks takes any hundredth too,
+        // and the ring beside it has its answer only where the first container gives all it is
+        // asked for, which the search, the lesser first, comes to last: it must come to it before
+        // it parts those hundredths.
+        {"a container that draws itself back beside one feeding itself ten million",
+         {{0}, {0}, {13}},
+         {oneWay(0, 2, 18), twoWay(2, 2, -3188), oneWay(1, 2, 5), oneWay(2, 0, 4953),
+          twoWay(1, 1, 10000000), oneWay(outside, 1, 17)},
+         {18, -21.562285483545327, 2.5, 33.5, 5000000, 17}, {15.5, 14.5, 0}},
     };
     // clang-format on
     for (const Case& each : cases) {
