@@ -286,7 +286,10 @@ private:
     // What a search through bounds on the shares of a part of the network came to.
     enum class Outcome { found, none, undecided };
     // Looks through no more bounds than are `left`, and takes those it looks through from them.
-    Outcome lookThrough(const std::vector<bool>& inPart, bool cutsBack, std::size_t& left);
+    // Where it cuts back and `whateverComesIn`, it parts last the ratio of every container that
+    // feeds itself all but a hair of what it asks, whatever comes in to it.
+    Outcome lookThrough(const std::vector<bool>& inPart, bool cutsBack, std::size_t& left,
+                        bool whateverComesIn = false);
     Outcome lookUpstream(const std::vector<bool>& inPart, std::size_t& left);
     std::vector<bool> upstreamOf(std::size_t tank, const std::vector<bool>& inPart) const;
     double openAmount(const std::vector<Bounds>& bounds, std::size_t tank,
@@ -1291,8 +1294,10 @@ std::vector<std::vector<bool>> Network::separateParts() const {
 // it has, halves the share that leaves the most of what flows open (those of a container that
 // feeds itself all but a hair last), and takes an answer to the rounding of all that flows through
 // a container. It first looks through the upstream of each container on its own, where the part
-// may have no answer at all. Tells whether it found one for the part's containers; where the rule
-// has none, or none was found within so many bounds, the shares they started from are put back.
+// may have no answer at all, and where it has not decided, it looks again with the ratio of every
+// container that feeds itself all but a hair parted last. Tells whether it found one for the
+// part's containers; where the rule has none, or none was found within so many bounds, the shares
+// they started from are put back.
 bool Network::searchPart(const std::vector<bool>& inPart) {
     std::vector<Ration> lowered;
     for (const Tank& tank : tanks_)
@@ -1305,6 +1310,15 @@ bool Network::searchPart(const std::vector<bool>& inPart) {
         outcome = lookUpstream(inPart, left);
     if (outcome == Outcome::undecided)
         outcome = lookThrough(inPart, true, left);
+    // A container that feeds itself all but a hair takes nearly any hundredth as its ratio, and
+    // where the ring that feeds it has answers at few of them, the search must part that ring
+    // before those hundredths; where what it sends on moves that ring's ratios much, the search
+    // parts it first to close the ring's bounds. Where the first order has not decided, the search
+    // looks once more, through as many bounds, parting last every such container.
+    if (outcome == Outcome::undecided) {
+        left = searchedBounds;
+        outcome = lookThrough(inPart, true, left, true);
+    }
     if (outcome == Outcome::found)
         return true;
     for (std::size_t t = 0; t < tanks_.size(); ++t) {
@@ -1315,7 +1329,7 @@ bool Network::searchPart(const std::vector<bool>& inPart) {
 }
 
 Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cutsBack,
-                                      std::size_t& left) {
+                                      std::size_t& left, bool whateverComesIn) {
     std::vector<std::size_t> order = tanksByOwnNumbers();
     std::erase_if(order, [&inPart](std::size_t t) { return !inPart[t]; });
     std::vector<Bounds> start(tanks_.size());
@@ -1331,7 +1345,8 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
     // does): parting it first would have the search show afresh, for each hundredth, that the
     // others have none. So may one whose ratio reads only what it feeds itself and what comes from
     // outside, where what its other outflows ask for, less what they draw back, is under half a
-    // hundredth of all it asks for: a hundredth of its ratio moves the others by a hair.
+    // hundredth of all it asks for: a hundredth of its ratio moves the others by a hair. Where the
+    // search looks again, so may one whose ratio reads other containers too.
     std::vector<bool> feedsItself(tanks_.size());
     for (const std::size_t t : order) {
         const Tank& tank = tanks_[t];
@@ -1345,7 +1360,7 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
             if (flows_[i].sink != t)
                 others.add(asks_[i]);
         }
-        feedsItself[t] = feedsItself[t] || (readsOnlyItself && tank.demand &&
+        feedsItself[t] = feedsItself[t] || ((readsOnlyItself || whateverComesIn) && tank.demand &&
                                             std::abs(others.total()) < 0.005 * *tank.demand);
     }
     std::vector<std::vector<Bounds>> due{std::move(start)};

@@ -147,6 +147,14 @@ TEST(FlowAccounting, CarriesWhatTheContainersCanGive) {
          {oneWay(0, 2, 18), twoWay(2, 2, -3188), oneWay(1, 2, 5), oneWay(2, 0, 4953),
           twoWay(1, 1, 10000000), oneWay(outside, 1, 17)},
          {18, -21.562285483545327, 2.5, 33.5, 5000000, 17}, {15.5, 14.5, 0}},
+        // One that feeds itself all but 13 of 8,513 and is fed from the ring it feeds takes any
+        // hundredth up to what the ring gives it, and the ring has no answer at most of them:
+        // the search must part the ring before those hundredths, or show afresh for each that
+        // the ring has none there.
+        {"a ring through a container feeding itself all but a hair", {{9}, {14}, {8}},
+         {oneWay(2, 2, 8500), oneWay(0, 2, 12), twoWay(1, 1, -3100), twoWay(2, 1, 13),
+          oneWay(1, 0, 4400)},
+         {6885, 12, -17.2825, 10.530000000000001, 24.53}, {21.53, 0, 9.470000000000255}},
     };
     // clang-format on
     for (const Case& each : cases) {
