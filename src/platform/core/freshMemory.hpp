@@ -26,28 +26,29 @@ void reserveOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count, Work
         return;
     buffer.reserve(2 * count);
     // The room beyond the elements is the vector's memory, but holds no value.
-    std::byte* const room = reinterpret_cast<std::byte*>(buffer.data() + buffer.size());
-    takePages({room, (count - buffer.size()) * sizeof(T)}, workers);
+    takePages(
+        std::as_writable_bytes(std::span(buffer.data() + buffer.size(), count - buffer.size())),
+        workers);
 }
 
 // Makes room for at least `count` in a buffer that is about to be filled anew, with as much again
 // to spare: should it move, what it holds is dropped rather than copied into the fresh memory by
-// one thread. Returns whether it moved.
+// one thread.
 template <class T, class Allocator>
-bool makeRoomAnew(std::vector<T, Allocator>& buffer, std::size_t count) {
-    if (count <= buffer.capacity())
-        return false;
-    buffer.clear();
-    buffer.reserve(2 * count);
-    return true;
+void makeRoomAnew(std::vector<T, Allocator>& buffer, std::size_t count) {
+    if (count > buffer.capacity()) {
+        buffer.clear();
+        buffer.reserve(2 * count);
+    }
 }
 
 // The same, with the workers taking the pages of the room up to `count`.
 template <class T, class Allocator>
 void reserveAnewOnWorkers(std::vector<T, Allocator>& buffer, std::size_t count,
                           WorkerPool& workers) {
-    if (makeRoomAnew(buffer, count))
-        takePages(std::as_writable_bytes(std::span(buffer.data(), count)), workers);
+    if (count > buffer.capacity())
+        buffer.clear();
+    reserveOnWorkers(buffer, count, workers);
 }
 
 } // namespace quibra

@@ -23,6 +23,9 @@ constexpr std::size_t throngSample = 12;
 // The sort's work is cut into stretches of these, whatever the number of threads.
 constexpr std::size_t particlesPerStretch = 4096;
 
+// The order of the entries of a sort.
+constexpr auto bySortedKey = [](const auto& one, const auto& other) { return one.key < other.key; };
+
 } // namespace
 
 void ParticleGrid::destroy(std::size_t index) {
@@ -140,9 +143,6 @@ void ParticleGrid::sort(WorkerPool& workers) {
 // the particles, as after a tank's pour, a radix sort does the rest. Each keeps the order of equal
 // keys, so whichever way is taken, the result is the same.
 void ParticleGrid::sortEntries(std::size_t added, WorkerPool& workers) {
-    const auto bySortedKey = [](const Entry& one, const Entry& other) {
-        return one.key < other.key;
-    };
     if (added > entries_.size() / 2 || !sortNearlySorted(entries_.size() - added, workers)) {
         radixSortEntries(workers);
         return;
@@ -159,12 +159,9 @@ void ParticleGrid::sortEntries(std::size_t added, WorkerPool& workers) {
 
 // Each stretch of the first entries is sorted on its own, and then neighbouring stretches are
 // merged, round by round, where they overlap: particles that moved across the end of a stretch.
-// Tells whether that took no more moves than twice the entries; where it took more, the order of
-// equal keys is still as it was, so another stable sort can do the rest.
+// Tells whether each stretch took fewer moves than twice its entries; where one took more, the
+// order of equal keys is still as it was, so another stable sort can do the rest.
 bool ParticleGrid::sortNearlySorted(std::size_t count, WorkerPool& workers) {
-    const auto bySortedKey = [](const Entry& one, const Entry& other) {
-        return one.key < other.key;
-    };
     const auto begin = entries_.begin();
     std::atomic<bool> isTooMuch = false;
     workers.forEachStretch(count, particlesPerStretch, [&](std::size_t first, std::size_t end) {
@@ -190,8 +187,6 @@ bool ParticleGrid::sortNearlySorted(std::size_t count, WorkerPool& workers) {
             if (first + width >= end)
                 return;
             const auto middle = begin + std::ptrdiff_t(first + width);
-            if (std::prev(middle)->key <= middle->key)
-                return;
             // Those of the first half up to the second's least, and those of the second from the
             // first's greatest on, are in their places already.
             const auto from =
@@ -255,12 +250,7 @@ void ParticleGrid::findRows() {
 std::size_t ParticleGrid::countIn(const Box& box) const {
     std::size_t found = 0;
     const auto count = [&](std::size_t) { ++found; };
-    forEachRunIn(box, [&](Run run, bool isWithin) {
-        if (isWithin)
-            found += run.end - run.begin;
-        else
-            visitIn(box, run, count);
-    });
+    forEachIn(box, count, [&](Run within) { found += within.end - within.begin; });
     return found;
 }
 

@@ -49,13 +49,9 @@ public:
     // Calls `visit` with the index of each living particle in the box.
     template <class Visit>
     void forEachIn(const Box& box, Visit&& visit) const {
-        forEachRunIn(box, [&](Run run, bool isWithin) {
-            if (isWithin) {
-                for (std::size_t index = run.begin; index < run.end; ++index)
-                    visit(index);
-            } else {
-                visitIn(box, run, visit);
-            }
+        forEachIn(box, visit, [&](Run within) {
+            for (std::size_t index = within.begin; index < within.end; ++index)
+                visit(index);
         });
     }
     // The number of living particles in the box.
@@ -117,12 +113,12 @@ private:
     // The particles of that row that lie in the box's cells.
     Run runIn(std::size_t row, const Cells& cells) const;
 
-    // Calls `visit` with the runs of particles that may lie in the box, from the first to the
-    // last, and whether all of them are living and lie within it. The keys of sorted particles
-    // grow with their places, so a particle in a cell of the box's that is neither in its first
-    // nor in its last row or column lies within the box, however it rounds.
-    template <class Visit>
-    void forEachRunIn(const Box& box, Visit&& visit) const {
+    // The same, but for the runs of particles that are all living and lie within the box, which
+    // are handed to `visitWithin` whole, in their place among the others. The keys of sorted
+    // particles grow with their places, so a particle in a cell of the box's that is neither in
+    // its first nor in its last row or column lies within the box, however it rounds.
+    template <class Visit, class VisitWithin>
+    void forEachIn(const Box& box, Visit& visit, VisitWithin&& visitWithin) const {
         if (const Cells cells = cellsOf(box); cells.top <= cells.bottom) {
             // The last row is only where the others end.
             for (std::size_t row = firstRowOf(cells);
@@ -131,7 +127,7 @@ private:
                 const Key number = rows_[row].number;
                 if (destroyedCount_ > 0 || number == cells.top || number == cells.bottom ||
                     cells.right < cells.left + 2) {
-                    visit(run, false);
+                    visitIn(box, run, visit);
                     continue;
                 }
                 const Key start = number * rowLength_;
@@ -140,12 +136,12 @@ private:
                 const auto inner = std::upper_bound(first, last, start + cells.left);
                 const auto outer = std::lower_bound(inner, last, start + cells.right);
                 const auto placeOf = [&](auto key) { return std::size_t(key - keys_.begin()); };
-                visit(Run{run.begin, placeOf(inner)}, false);
-                visit(Run{placeOf(inner), placeOf(outer)}, true);
-                visit(Run{placeOf(outer), run.end}, false);
+                visitIn(box, Run{run.begin, placeOf(inner)}, visit);
+                visitWithin(Run{placeOf(inner), placeOf(outer)});
+                visitIn(box, Run{placeOf(outer), run.end}, visit);
             }
         }
-        visit(Run{keys_.size(), particles_.size()}, false);
+        visitIn(box, Run{keys_.size(), particles_.size()}, visit);
     }
 
     template <class Visit>

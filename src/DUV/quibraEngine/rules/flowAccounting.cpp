@@ -668,8 +668,8 @@ constexpr double searchedWidth = 1e-12;
 // back.
 constexpr std::array solvingStarts{std::pair(0.5, 0.5), std::pair(0.0, 0.0), std::pair(1.0, 1.0),
                                    std::pair(0.0, 1.0), std::pair(1.0, 0.0)};
-// The bounds that a search may look at before the lowered shares stand: a search that long would
-// hold up the run.
+// The bounds that a search that cuts back may look at, and again where it looks once more, before
+// the lowered shares stand: a search that long would hold up the run.
 constexpr std::size_t searchedBounds = 2000;
 // Narrowing by turns alone decides most networks within a few bounds and finds what answers it
 // finds within a few hundred, at little cost for each; where it has not decided within these, the
@@ -1350,17 +1350,18 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
     std::vector<bool> feedsItself(tanks_.size());
     for (const std::size_t t : order) {
         const Tank& tank = tanks_[t];
-        feedsItself[t] = std::ranges::all_of(
-            tank.outflows, [&](std::size_t i) { return asks_[i] == 0 || flows_[i].sink == t; });
         const bool readsOnlyItself = std::ranges::all_of(tank.inflows, [&](std::size_t i) {
             return asks_[i] == 0 || !flows_[i].source || flows_[i].source == t;
         });
+        bool feedsOnlyItself = true;
         Sum others;
         for (const std::size_t i : tank.outflows) {
-            if (flows_[i].sink != t)
+            if (flows_[i].sink != t) {
                 others.add(asks_[i]);
+                feedsOnlyItself = feedsOnlyItself && asks_[i] == 0;
+            }
         }
-        feedsItself[t] = feedsItself[t] || ((readsOnlyItself || whateverComesIn) && tank.demand &&
+        feedsItself[t] = feedsOnlyItself || ((readsOnlyItself || whateverComesIn) && tank.demand &&
                                             std::abs(others.total()) < 0.005 * *tank.demand);
     }
     std::vector<std::vector<Bounds>> due{std::move(start)};
@@ -1466,8 +1467,8 @@ std::vector<bool> Network::upstreamOf(std::size_t t, const std::vector<bool>& in
 // Where the rule has no answer for the upstream of one container, it has none for the part. A
 // container that draws itself back with no answer is shown so in a few bounds on its own, while the
 // search of the whole part may halve for ever the bounds of the containers downstream of it, whose
-// bounds close slowly. Looks through each upstream that is less than the part, the smallest first,
-// and puts the shares back after each; tells whether one of them has none.
+// bounds close slowly. Looks through each upstream that is less than the part, the smallest first;
+// tells whether one of them has none.
 Network::Outcome Network::lookUpstream(const std::vector<bool>& inPart, std::size_t& left) {
     std::vector<std::vector<bool>> upstreams;
     for (const std::size_t t : tanksByOwnNumbers()) {
@@ -1480,14 +1481,8 @@ Network::Outcome Network::lookUpstream(const std::vector<bool>& inPart, std::siz
     std::ranges::stable_sort(upstreams, std::less{}, [](const std::vector<bool>& upstream) {
         return std::ranges::count(upstream, true);
     });
-    std::vector<Ration> before;
-    for (const Tank& tank : tanks_)
-        before.push_back(tank.ration);
     for (const std::vector<bool>& upstream : upstreams) {
-        const Outcome outcome = lookThrough(upstream, true, left);
-        for (std::size_t t = 0; t < tanks_.size(); ++t)
-            tanks_[t].ration = before[t];
-        if (outcome == Outcome::none)
+        if (lookThrough(upstream, true, left) == Outcome::none)
             return Outcome::none;
     }
     return Outcome::undecided;
