@@ -1362,7 +1362,7 @@ Network::Outcome Network::lookThrough(const std::vector<bool>& inPart, bool cuts
             }
         }
         feedsItself[t] = feedsOnlyItself || ((readsOnlyItself || whateverComesIn) && tank.demand &&
-                                            std::abs(others.total()) < 0.005 * *tank.demand);
+                                             std::abs(others.total()) < 0.005 * *tank.demand);
     }
     std::vector<std::vector<Bounds>> due{std::move(start)};
     std::size_t looked = 0;
